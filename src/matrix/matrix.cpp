@@ -1,0 +1,36 @@
+// Matrix storage: construction, copying, assignment, destruction.
+#include <tarnvell/tarnvell.hpp>
+
+#include <utility>
+
+#include "matrix/column_table.hpp"
+
+namespace tarnvell {
+
+using detail::build_columns;
+using detail::release_columns;
+
+Matrix::Matrix(int rows, int cols)
+    : nrow(rows), ncol(cols), columns(build_columns(cols, [rows](int) { return new Vector(rows); }))
+{}
+
+Matrix::Matrix(const Matrix& source)
+    : nrow(source.nrow), ncol(source.ncol),
+      columns(build_columns(source.ncol, [&source](int j) { return new Vector(*source.columns[j]); }))
+{}
+
+Matrix::~Matrix() { release_columns(columns, ncol); }
+
+Matrix& Matrix::operator=(const Matrix& source)
+{
+    if (this == &source)
+        return *this;
+    // Build the copy first, so a failed allocation leaves this matrix intact.
+    Matrix copy(source);
+    std::swap(nrow, copy.nrow);
+    std::swap(ncol, copy.ncol);
+    std::swap(columns, copy.columns);
+    return *this;
+}
+
+} // namespace tarnvell

@@ -1,0 +1,72 @@
+// Bitwise comparison of results, with failure messages that name the first
+// differing element and show both values in hexadecimal floating point.
+//
+// Two doubles match when their bits are identical, or when both are NaN: IEEE 754
+// leaves the payload and sign of a NaN result open, so only NaN-ness is defined.
+#ifndef TARNVELL_TESTS_BITS_HPP
+#define TARNVELL_TESTS_BITS_HPP
+
+#include <tarnvell/tarnvell.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "support/reference.hpp"
+
+namespace support {
+
+inline std::uint64_t bits_of(double x)
+{
+    std::uint64_t b;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+}
+
+inline bool same_bits(double a, double b) { return bits_of(a) == bits_of(b) || (std::isnan(a) && std::isnan(b)); }
+
+inline std::string hex(double x)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%a", x);
+    return text;
+}
+
+inline ::testing::AssertionResult same_bits_as(double got, double want)
+{
+    if (same_bits(got, want))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got " << hex(got) << ", want " << hex(want);
+}
+
+inline ::testing::AssertionResult same_bits_as(const tarnvell::Vector& got, const reference::Vec& want)
+{
+    if (got.size() != reference::size(want))
+        return ::testing::AssertionFailure() << "size " << got.size() << ", want " << want.size();
+    for (int i = 0; i < got.size(); ++i)
+        if (!same_bits(got[i], reference::get(want, i)))
+            return ::testing::AssertionFailure()
+                   << "element " << i << ": got " << hex(got[i]) << ", want " << hex(reference::get(want, i));
+    return ::testing::AssertionSuccess();
+}
+
+inline ::testing::AssertionResult same_bits_as(const tarnvell::Matrix& got, const reference::Mat& want)
+{
+    if (got.rows() != want.rows || got.cols() != want.cols)
+        return ::testing::AssertionFailure() << "shape " << got.rows() << "x" << got.cols() << ", want "
+                                             << want.rows << "x" << want.cols;
+    for (int j = 0; j < got.cols(); ++j)
+        for (int i = 0; i < got.rows(); ++i)
+            if (!same_bits(got(i, j), want.at(i, j)))
+                return ::testing::AssertionFailure() << "element (" << i << ", " << j << "): got " << hex(got(i, j))
+                                                     << ", want " << hex(want.at(i, j));
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace support
+
+#endif
