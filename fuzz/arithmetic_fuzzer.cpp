@@ -45,11 +45,11 @@ public:
         return static_cast<std::uint8_t>(state >> 56);
     }
 
-    // Mostly small counts; now and then one that reaches the blocked kernels.
+    // Mostly 0 to 9; one byte in sixteen gives 16 to 76, reaching the blocked kernels.
     int count()
     {
         const std::uint8_t b = byte();
-        return b < 240 ? b % 10 : 10 + b % 70;
+        return b < 240 ? b % 10 : 16 + (b - 240) * 4;
     }
 
     double value()
