@@ -1,10 +1,11 @@
 // The degenerate shapes 1 x 1000000 (a million one-element columns) and 1000000 x 1
 // (one long column) through every operation and the text form, bit for bit against
-// the reference.
+// the reference; and counts near the top of int whose products must not overflow.
 #include <tarnvell/tarnvell.hpp>
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <sstream>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "support/convert.hpp"
 #include "support/generate.hpp"
 #include "support/reference.hpp"
+#include "system_reader.hpp"
 
 using support::Generator;
 using support::same_bits_as;
@@ -29,6 +31,17 @@ const int million = 1000000;
 struct Shape {
     int rows, cols;
 };
+
+// The message a call throws, or "" when it throws nothing.
+template <class Call> std::string thrown_by(Call call)
+{
+    try {
+        call();
+    } catch (const char* message) {
+        return message;
+    }
+    return "";
+}
 
 class LargeShapes : public ::testing::TestWithParam<Shape> {};
 
@@ -77,21 +90,9 @@ TEST_P(LargeShapes, InversionAndSolutionRefuseTheShape)
 {
     const Shape shape = GetParam();
     const Matrix a(shape.rows, shape.cols);
-    const char* thrown = "";
-    try {
-        static_cast<void>(~a);
-    } catch (const char* message) {
-        thrown = message;
-    }
-    EXPECT_STREQ(thrown, "The inversion of the rectangle matrix");
-
-    thrown = "";
-    try {
-        static_cast<void>(SystemEq(a, Vector(shape.rows)).SolveSystem());
-    } catch (const char* message) {
-        thrown = message;
-    }
-    EXPECT_STREQ(thrown, "The inversion of the rectangle matrix");
+    EXPECT_EQ(thrown_by([&] { ~a; }), "The inversion of the rectangle matrix");
+    EXPECT_EQ(thrown_by([&] { SystemEq(a, Vector(shape.rows)).SolveSystem(); }),
+              "The inversion of the rectangle matrix");
 }
 
 TEST_P(LargeShapes, TextForm)
@@ -121,5 +122,38 @@ INSTANTIATE_TEST_SUITE_P(, LargeShapes, ::testing::Values(Shape{1, million}, Sha
                          [](const ::testing::TestParamInfo<Shape>& info) {
                              return info.param.rows == 1 ? std::string("Wide") : std::string("Tall");
                          });
+
+// INT_MAX rows and no columns: no element is stored, but any product of counts
+// computed in int overflows (which the sanitizer build traps).
+TEST(LargeCounts, MostRowsWithoutColumns)
+{
+    Matrix a(INT_MAX, 0);
+    const Matrix empty(0, 0);
+    EXPECT_EQ(Matrix(a).rows(), INT_MAX);
+    Matrix assigned(1, 1);
+    assigned = a;
+    EXPECT_EQ(assigned.rows(), INT_MAX);
+    EXPECT_EQ(assigned.cols(), 0);
+    EXPECT_EQ((a + a).rows(), INT_MAX);
+    EXPECT_EQ((a - a).rows(), INT_MAX);
+    EXPECT_EQ(&(a * 2.0), &a);
+    EXPECT_EQ(&(-a), &a);
+    EXPECT_EQ(a == Matrix(INT_MAX, 0), 1);
+    EXPECT_EQ(a != Matrix(INT_MAX - 1, 0), 1);
+
+    const Matrix product = a * empty;
+    EXPECT_EQ(product.rows(), INT_MAX);
+    EXPECT_EQ(product.cols(), 0);
+    EXPECT_EQ(thrown_by([&] { ~a; }), "The inversion of the rectangle matrix");
+}
+
+// The reader counts the numbers a system of size n needs, n * n + n, beyond int.
+TEST(LargeCounts, SystemReaderCountsBeyondInt)
+{
+    std::istringstream text("2147483647 1 2 3");
+    const ReadResult result = read_system(text);
+    EXPECT_EQ(result.system, nullptr);
+    EXPECT_NE(result.error.find("needs 4611686016279904256 numbers"), std::string::npos) << result.error;
+}
 
 } // namespace

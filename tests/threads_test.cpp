@@ -6,13 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <iostream>
+#include <mutex>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
-
-#include <unistd.h>
 
 #include "support/bits.hpp"
 #include "support/convert.hpp"
@@ -148,46 +149,35 @@ std::string exercise(unsigned seed)
     return faults.text;
 }
 
-// Sends the process's standard error to a temporary file while it lives.
-class CapturedStandardError {
+// Stands in for the console stream's buffer while the threads run: keeps what they
+// write, one whole insertion at a time. Sanitizer reports still reach standard error.
+class SharedText : public std::streambuf {
 public:
-    CapturedStandardError() : file(std::tmpfile()), saved(dup(2))
-    {
-        std::fflush(stderr);
-        dup2(fileno(file), 2);
-    }
-    CapturedStandardError(const CapturedStandardError&) = delete;
-    CapturedStandardError& operator=(const CapturedStandardError&) = delete;
-    ~CapturedStandardError()
-    {
-        restore();
-        std::fclose(file);
-    }
-
-    // Everything written so far; standard error goes back where it was.
     std::string take()
     {
-        restore();
-        std::rewind(file);
-        std::string text;
-        for (int c; (c = std::fgetc(file)) != EOF;)
-            text += static_cast<char>(c);
-        return text;
+        const std::lock_guard<std::mutex> lock(mutex);
+        return std::move(text);
+    }
+
+protected:
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        text.append(s, static_cast<std::size_t>(n));
+        return n;
+    }
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        const char one = traits_type::to_char_type(c);
+        xsputn(&one, 1);
+        return c;
     }
 
 private:
-    void restore()
-    {
-        if (saved < 0)
-            return;
-        std::fflush(stderr);
-        dup2(saved, 2);
-        close(saved);
-        saved = -1;
-    }
-
-    std::FILE* file;
-    int saved;
+    std::mutex mutex;
+    std::string text;
 };
 
 std::size_t occurrences(const std::string& text, const std::string& part)
@@ -201,7 +191,8 @@ std::size_t occurrences(const std::string& text, const std::string& part)
 TEST(Threads, EightThreadsOnDistinctObjects)
 {
     std::vector<std::string> faults(thread_count);
-    CapturedStandardError captured;
+    SharedText console;
+    std::streambuf* const standard_error = std::cerr.rdbuf(&console);
     {
         std::vector<std::thread> threads;
         for (int t = 0; t < thread_count; ++t)
@@ -211,7 +202,8 @@ TEST(Threads, EightThreadsOnDistinctObjects)
         for (std::thread& thread : threads)
             thread.join();
     }
-    const std::string written = captured.take();
+    std::cerr.rdbuf(standard_error);
+    const std::string written = console.take();
 
     for (int t = 0; t < thread_count; ++t)
         EXPECT_EQ(faults[static_cast<std::size_t>(t)], "") << "thread " << t;
