@@ -32,6 +32,8 @@ struct Shape {
     int rows, cols;
 };
 
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.rows << "x" << shape.cols; }
+
 // The message a call throws, or "" when it throws nothing.
 template <class Call> std::string thrown_by(Call call)
 {

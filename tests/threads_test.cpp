@@ -207,10 +207,12 @@ TEST(Threads, EightThreadsOnDistinctObjects)
 
     for (int t = 0; t < thread_count; ++t)
         EXPECT_EQ(faults[static_cast<std::size_t>(t)], "") << "thread " << t;
+#if !defined(_WIN32) // a Windows DLL writes to its own std::cerr, which no program redirects
     const std::size_t messages =
         static_cast<std::size_t>(thread_count * rounds) * (sizeof sizes / sizeof sizes[0]);
     EXPECT_EQ(occurrences(written, size_message), messages);
     EXPECT_EQ(written.size(), messages * (sizeof size_message - 1)) << "something else was written";
+#endif
 }
 
 } // namespace
