@@ -24,7 +24,10 @@ namespace {
 const Values all_values[] = {Values::random, Values::integers, Values::special, Values::zeros, Values::huge};
 const int sizes[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 64, 100, 129};
 
-std::string describe(const char* what, int n, Values v) { return std::string(what) + " n=" + std::to_string(n) + " " + name(v); }
+std::string describe(const char* what, int n, Values v)
+{
+    return std::string(what) + " n=" + std::to_string(n) + " " + name(v);
+}
 
 TEST(Exactness, VectorOperations)
 {
