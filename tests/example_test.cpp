@@ -51,7 +51,7 @@ TEST(SolveExample, BadInput)
         {"size abc", {}, "abc\n1\n", "'abc'"},
         {"size with a fraction", {}, "2.5\n1 2 3 4 5 6\n", "'2.5'"},
         {"size beyond int", {}, "2147483648\n1\n", "'2147483648'"},
-        {"size too large for the numbers given", {}, "100000\n1 2 3\n", "100000"},
+        {"size too large for the numbers given", {}, "100000\n1 2 3\n", "a number is missing"},
         {"extra trailing number", {}, "1\n2\n3\n4\n", "'4'"},
         {"nonexistent file", {"/nonexistent/tarnvell/system.txt"}, "", "/nonexistent/tarnvell/system.txt"},
         {"two files", {"a", "b"}, "", "usage"},

@@ -118,6 +118,8 @@ TEST(SystemEq, HoldsIndependentCopiesOfItsParts)
     Matrix a = matrix_of({{2, 1}, {1, 3}});
     Vector b = vector_of({3, 5});
     SystemEq system(a, b);
+    EXPECT_LT(static_cast<void*>(&system.coefficients), static_cast<void*>(&system.rightSide))
+        << "the coefficient matrix comes first";
     a(0, 0) = 100;
     b[0] = 100;
     EXPECT_EQ(system.coefficients(0, 0), 2.0);

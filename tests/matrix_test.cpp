@@ -25,6 +25,14 @@ namespace {
 const double nan = std::numeric_limits<double>::quiet_NaN();
 
 static_assert(!std::is_default_constructible<Matrix>::value, "no default constructor");
+
+// True when {rows, cols} converts to T implicitly (copy-list-initialisation).
+template <class T> void take(T);
+template <class T> auto implicit_from_counts(int) -> decltype(take<T>({1, 2}), std::true_type());
+template <class T> std::false_type implicit_from_counts(...);
+static_assert(std::is_constructible<Matrix, int, int>::value &&
+                  !decltype(implicit_from_counts<Matrix>(0))::value,
+              "the count constructor is explicit");
 static_assert(std::is_nothrow_move_constructible<Matrix>::value &&
                   std::is_nothrow_move_assignable<Matrix>::value,
               "moves never throw");

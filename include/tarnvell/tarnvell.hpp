@@ -127,7 +127,7 @@ class Matrix {
 public:
     // rows x cols elements, all +0.0. O(rows * cols), cols + 1 allocations.
     // A negative count throws std::bad_array_new_length.
-    TARNVELL_API Matrix(int rows, int cols);
+    TARNVELL_API explicit Matrix(int rows, int cols);
     // Deep copy. O(rows * cols), cols + 1 allocations.
     TARNVELL_API Matrix(const Matrix& source);
     // Takes over the source's storage; the source is left 0 x 0. O(1).
