@@ -151,9 +151,9 @@ TEST(ContinueForm, SolveSystemWithAnUnequalRightSide)
 TEST(ContinueForm, ConformingOperandsWriteNothing)
 {
     CapturedErrors errors;
-    matrix_of({{1, 2}}) * vector_of({3, 4});
-    Matrix(0, 0) * Vector(0);
-    SystemEq(matrix_of({{2}}), vector_of({4})).SolveSystem();
+    static_cast<void>(matrix_of({{1, 2}}) * vector_of({3, 4}));
+    static_cast<void>(Matrix(0, 0) * Vector(0));
+    static_cast<void>(SystemEq(matrix_of({{2}}), vector_of({4})).SolveSystem());
     EXPECT_EQ(errors.str(), "");
 }
 
@@ -167,8 +167,8 @@ struct ThrowCase {
     std::string text;
 };
 
-void product(const Matrix& a, const Matrix& b) { a* b; }
-void invert(const Matrix& a, const Matrix&) { ~a; }
+void product(const Matrix& a, const Matrix& b) { static_cast<void>(a * b); }
+void invert(const Matrix& a, const Matrix&) { static_cast<void>(~a); }
 void solve(const Matrix& a, const Matrix& b)
 {
     Vector right(b.rows());
@@ -177,7 +177,7 @@ void solve(const Matrix& a, const Matrix& b)
     const SystemEq system(a, right);
     const SystemEq before = system;
     try {
-        system.SolveSystem();
+        static_cast<void>(system.SolveSystem());
     } catch (...) {
         EXPECT_TRUE(same_bits_as(system.coefficients, to_reference(before.coefficients)));
         EXPECT_TRUE(same_bits_as(system.rightSide, to_reference(before.rightSide)));
@@ -229,12 +229,12 @@ TEST(ThrowForm, EachTextIsStoredOnce)
     const char* from_inverse = nullptr;
     const char* from_system = nullptr;
     try {
-        ~singular;
+        static_cast<void>(~singular);
     } catch (const char* text) {
         from_inverse = text;
     }
     try {
-        SystemEq(singular, Vector(2)).SolveSystem();
+        static_cast<void>(SystemEq(singular, Vector(2)).SolveSystem());
     } catch (const char* text) {
         from_system = text;
     }

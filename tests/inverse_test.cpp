@@ -73,7 +73,7 @@ TEST(Inverse, TiedPivotKeepsTheEarliestRow)
     const Matrix a = matrix_of({{3, x}, {-3, -(x / 3 * 3)}});
     ASSERT_NE(x / 3 * 3, x);
     try {
-        ~a;
+        static_cast<void>(~a);
         ADD_FAILURE() << "no zero pivot";
     } catch (const char* message) {
         EXPECT_STREQ(message, "Division the line by zero");
