@@ -19,6 +19,8 @@
 #ifndef TARNVELL_TARNVELL_HPP
 #define TARNVELL_TARNVELL_HPP
 
+#include <tarnvell/version.hpp>
+
 #include <iosfwd>
 #include <utility>
 
