@@ -1,7 +1,8 @@
-# Runs PROGRAM on INPUT and requires exit status 0 and standard output equal to
-# the file EXPECTED (line ends compared as line feeds).
+# Runs PROGRAM on INPUT (through EMULATOR when one is given) and requires exit
+# status 0 and standard output equal to the file EXPECTED, line ends compared as
+# line feeds.
 cmake_minimum_required(VERSION 3.25)
-execute_process(COMMAND ${PROGRAM} ${INPUT} OUTPUT_VARIABLE output RESULT_VARIABLE status)
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${INPUT} OUTPUT_VARIABLE output RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} ${INPUT} ended with status ${status}")
 endif()
