@@ -2,10 +2,8 @@
 # usually comes as: libtarnvell1 (the library, named for its SONAME) and
 # libtarnvell-dev (header, SONAME link, CMake package and pkg-config file).
 set(CPACK_PACKAGE_NAME tarnvell)
-set(CPACK_PACKAGE_VENDOR "The Tarnvell developers")
 set(CPACK_PACKAGE_CONTACT "The Tarnvell developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_COMPONENTS_ALL Runtime Development)
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)

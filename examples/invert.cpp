@@ -25,8 +25,13 @@ double distance_from_identity(const Matrix& p)
 int main(int argc, char** argv)
 {
     std::ifstream file;
-    if (argc == 2)
+    if (argc == 2) {
         file.open(argv[1]);
+        if (!file) {
+            std::cerr << "tarnvell-invert: cannot open '" << argv[1] << "'\n";
+            return 2;
+        }
+    }
     std::istream& in = argc == 2 ? file : std::cin;
     int n = 0;
     if (argc > 2 || !(in >> n) || n <= 0) {

@@ -26,8 +26,13 @@ Matrix transpose(const Matrix& a)
 int main(int argc, char** argv)
 {
     std::ifstream file;
-    if (argc == 2)
+    if (argc == 2) {
         file.open(argv[1]);
+        if (!file) {
+            std::cerr << "tarnvell-fit: cannot open '" << argv[1] << "'\n";
+            return 2;
+        }
+    }
     std::istream& in = argc == 2 ? file : std::cin;
     int degree = -1;
     int count = 0;

@@ -206,13 +206,13 @@ public:
     /// Matrix-vector product: y[i] = (*this)(i, j) * v[j] + y[i] for j ascending,
     /// from y = +0.0. cols() != v.size(): writes
     /// `"\nThe number of column of matrix <> the size of vector\n"` to standard error
-    /// and continues over the first min(cols(), v.size()) columns. O(rows * cols),
-    /// one allocation.
+    /// and continues over the first min(cols(), v.size()) columns. O(rows * cols);
+    /// allocates the result and O(cols) scratch.
     TARNVELL_API Vector operator*(const Vector& v) const;
     /// Matrix product: entry (i, j) is s = 0.0, then s = (*this)(i, k) * b(k, j) + s
     /// for k ascending. cols() != b.rows(): throws
     /// `"\nThe number of column of first matrix <> the number of rows the second matrix\n"`.
-    /// O(rows * cols * b.cols()), 2 b.cols() + 1 allocations for the result.
+    /// O(rows * cols * b.cols()); allocates the result and working buffers.
     TARNVELL_API Matrix operator*(const Matrix& b) const;
     /// Inverse by Gauss-Jordan elimination with partial pivoting (largest absolute
     /// value, earliest row on ties, no tolerance). Not square: throws
