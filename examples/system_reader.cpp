@@ -65,7 +65,7 @@ ReadResult read_system(std::istream& in)
         }
         if (static_cast<long long>(numbers.size()) < wanted) {
             result.error = "a number is missing: the system of size " + std::to_string(n) + " needs " +
-                           std::to_string(wanted) + " numbers after the size" +
+                           std::to_string(wanted) + " numbers besides the size, but the text ends" +
                            after(1 + static_cast<long long>(numbers.size()));
             return result;
         }
