@@ -1,0 +1,150 @@
+// The blocking and packing loops around a micro-kernel, the same for every variant.
+//
+// For each block of nc columns of B and each block of kc steps of the summed index
+// (in ascending order, so every element of C receives its terms in order), B's block
+// is packed into panels of nr columns; then for each block of mc rows of A, A's
+// block is packed into panels of mr rows and every mr x nr tile of C is updated by
+// the micro-kernel. C is stored and reloaded between k blocks, which is exact.
+#include "matrix/kernels/gemm.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "frame/kernel_table.hpp"
+
+namespace tarnvell {
+namespace kernels {
+
+namespace {
+
+using Index = std::ptrdiff_t;
+
+// Packs rows [0, rows) x steps [0, kc) of A into panels of mr rows, step-major,
+// padding the last panel with zeros.
+void pack_a(const Operand& a, Index rows, Index kc, Index mr, double* out)
+{
+    const Index step = a.row_step();
+    for (Index i0 = 0; i0 < rows; i0 += mr) {
+        const Index height = std::min(mr, rows - i0);
+        for (Index p = 0; p < kc; ++p) {
+            const double* src = a.column(p) + i0 * step;
+            Index i = 0;
+            for (; i < height; ++i)
+                out[i] = src[i * step];
+            for (; i < mr; ++i)
+                out[i] = 0.0;
+            out += mr;
+        }
+    }
+}
+
+// Packs steps [0, kc) x columns [0, cols) of B into panels of nr columns,
+// step-major, padding the last panel with zeros.
+void pack_b(const Operand& b, Index kc, Index cols, Index nr, double* out)
+{
+    const Index step = b.row_step();
+    for (Index j0 = 0; j0 < cols; j0 += nr) {
+        const Index width = std::min(nr, cols - j0);
+        for (Index j = 0; j < width; ++j) {
+            const double* src = b.column(j0 + j);
+            for (Index p = 0; p < kc; ++p)
+                out[p * nr + j] = src[p * step];
+        }
+        for (Index j = width; j < nr; ++j)
+            for (Index p = 0; p < kc; ++p)
+                out[p * nr + j] = 0.0;
+        out += kc * nr;
+    }
+}
+
+Index round_up(Index x, Index multiple) { return (x + multiple - 1) / multiple * multiple; }
+
+// Per-call state: the variant, its packing buffers (no larger than the blocks, nor
+// than the operands) and a tile for edges.
+class Blocked {
+public:
+    Blocked(const GemmVariant& v, Update op, Index m, Index n, Index k)
+        : variant(v), kernel(op == Update::add ? v.add : v.subtract),
+          a_pack(new double[static_cast<std::size_t>(std::min(v.mc, round_up(m, v.mr)) * std::min(v.kc, k))]),
+          b_pack(new double[static_cast<std::size_t>(std::min(v.kc, k) * std::min(v.nc, round_up(n, v.nr)))]),
+          edge(static_cast<std::size_t>(v.mr * v.nr)), columns(static_cast<std::size_t>(v.nr))
+    {}
+
+    void run(Index m, Index n, Index k, const Operand& a, const Operand& b, const Target& c)
+    {
+        for (Index jc = 0; jc < n; jc += variant.nc) {
+            const Index nc = std::min(variant.nc, n - jc);
+            for (Index pc = 0; pc < k; pc += variant.kc) {
+                const Index kc = std::min(variant.kc, k - pc);
+                pack_b(b.shifted(pc, jc), kc, nc, variant.nr, b_pack.get());
+                for (Index ic = 0; ic < m; ic += variant.mc) {
+                    const Index mc = std::min(variant.mc, m - ic);
+                    pack_a(a.shifted(ic, pc), mc, kc, variant.mr, a_pack.get());
+                    update_block(mc, nc, kc, c.shifted(ic, jc));
+                }
+            }
+        }
+    }
+
+private:
+    void update_block(Index mc, Index nc, Index kc, const Target& c)
+    {
+        const Index mr = variant.mr, nr = variant.nr;
+        for (Index jr = 0; jr < nc; jr += nr) {
+            const double* b_panel = b_pack.get() + (jr / nr) * kc * nr;
+            for (Index ir = 0; ir < mc; ir += mr) {
+                const double* a_panel = a_pack.get() + (ir / mr) * kc * mr;
+                const Index height = std::min(mr, mc - ir), width = std::min(nr, nc - jr);
+                if (height == mr && width == nr && c.row_step() == 1) {
+                    for (Index j = 0; j < nr; ++j)
+                        columns[static_cast<std::size_t>(j)] = c.column(jr + j) + ir;
+                    kernel(kc, a_panel, b_panel, columns.data());
+                } else {
+                    update_edge(kc, a_panel, b_panel, c.shifted(ir, jr), height, width);
+                }
+            }
+        }
+    }
+
+    // A partial tile (or one with non-contiguous rows) goes through a full-size
+    // copy; the padding rows and columns are computed and dropped.
+    void update_edge(Index kc, const double* a_panel, const double* b_panel, const Target& c, Index height,
+                     Index width)
+    {
+        const Index mr = variant.mr, step = c.row_step();
+        for (Index j = 0; j < variant.nr; ++j) {
+            double* tile = edge.data() + j * mr;
+            columns[static_cast<std::size_t>(j)] = tile;
+            for (Index i = 0; i < mr; ++i)
+                tile[i] = j < width && i < height ? c.column(j)[i * step] : 0.0;
+        }
+        kernel(kc, a_panel, b_panel, columns.data());
+        for (Index j = 0; j < width; ++j)
+            for (Index i = 0; i < height; ++i)
+                c.column(j)[i * step] = edge[static_cast<std::size_t>(j * mr + i)];
+    }
+
+    const GemmVariant& variant;
+    const MicroKernel kernel;
+    std::unique_ptr<double[]> a_pack, b_pack;
+    std::vector<double> edge;
+    std::vector<double*> columns;
+};
+
+} // namespace
+
+void update(const GemmVariant& variant, Update op, Index m, Index n, Index k, Operand a, Operand b, Target c)
+{
+    if (m <= 0 || n <= 0 || k <= 0)
+        return;
+    Blocked(variant, op, m, n, k).run(m, n, k, a, b, c);
+}
+
+void update(Update op, Index m, Index n, Index k, Operand a, Operand b, Target c)
+{
+    update(active_kernels().gemm, op, m, n, k, a, b, c);
+}
+
+} // namespace kernels
+} // namespace tarnvell
