@@ -56,7 +56,7 @@ template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double*
 
 GemmVariant gemm_avx2_8x6()
 {
-    return {"avx2 8x6", mr, nr, 504, 64, 510, copies, tile<Update::add>, tile<Update::subtract>};
+    return {"avx2 8x6", mr, nr, 336, 96, 510, copies, tile<Update::add>, tile<Update::subtract>};
 }
 
 } // namespace kernels
