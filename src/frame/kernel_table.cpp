@@ -7,10 +7,10 @@ namespace kernels {
 
 namespace {
 
-KernelTable portable() { return {"portable", gemm_portable_4x4()}; }
+KernelTable portable() { return {"portable", gemm_portable_4x4(), gemv_portable, elementwise_portable()}; }
 
 #if defined(TARNVELL_AVX2_KERNELS)
-KernelTable avx2() { return {"avx2", gemm_avx2_8x6()}; }
+KernelTable avx2() { return {"avx2", gemm_avx2_8x6(), gemv_avx2, elementwise_avx2()}; }
 bool cpu_has_avx2() { return __builtin_cpu_supports("avx2"); }
 #endif
 

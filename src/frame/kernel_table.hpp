@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "matrix/kernels/gemm.hpp"
+#include "matrix/kernels/gemv.hpp"
+#include "vector/kernels/elementwise.hpp"
 
 namespace tarnvell {
 namespace kernels {
@@ -13,6 +15,8 @@ namespace kernels {
 struct KernelTable {
     const char* name;
     GemmVariant gemm;
+    GemvKernel gemv;
+    ElementwiseKernels elementwise;
 };
 
 // The table for this CPU: the widest instruction set it supports.

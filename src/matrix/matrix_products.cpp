@@ -7,6 +7,7 @@
 
 #include "frame/access.hpp"
 #include "frame/failure.hpp"
+#include "frame/kernel_table.hpp"
 #include "frame/messages.hpp"
 #include "matrix/column_pointers.hpp"
 #include "matrix/kernels/gemm.hpp"
@@ -22,13 +23,8 @@ Vector Matrix::operator*(const Vector& v) const
     // A shorter vector limits the columns used, so nothing outside it is read.
     const int used = std::min(ncol, v.size());
     Vector y(nrow);
-    double* out = Access::data(y);
-    for (int j = 0; j < used; ++j) {
-        const double* a = Access::column(*this, j);
-        const double vj = v[j];
-        for (int i = 0; i < nrow; ++i)
-            out[i] = a[i] * vj + out[i];
-    }
+    const std::vector<const double*> a_columns = detail::column_pointers(*this);
+    kernels::active_kernels().gemv(nrow, used, a_columns.data(), Access::data(v), Access::data(y));
     return y;
 }
 

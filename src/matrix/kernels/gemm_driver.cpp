@@ -8,6 +8,7 @@
 #include "matrix/kernels/gemm.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,44 +22,58 @@ namespace {
 using Index = std::ptrdiff_t;
 
 // Packs rows [0, rows) x steps [0, kc) of A into panels of mr rows, step-major,
-// padding the last panel with zeros.
+// padding the last panel with zeros. Each column of A is read in one sweep, since
+// its storage is contiguous and the columns lie apart.
 void pack_a(const Operand& a, Index rows, Index kc, Index mr, double* out)
 {
-    const Index step = a.row_step();
-    for (Index i0 = 0; i0 < rows; i0 += mr) {
-        const Index height = std::min(mr, rows - i0);
-        for (Index p = 0; p < kc; ++p) {
-            const double* src = a.column(p) + i0 * step;
-            Index i = 0;
-            for (; i < height; ++i)
-                out[i] = src[i * step];
-            for (; i < mr; ++i)
-                out[i] = 0.0;
-            out += mr;
-        }
+    const Index step = a.row_step(), panels = (rows + mr - 1) / mr;
+    for (Index p = 0; p < kc; ++p) {
+        const double* src = a.column(p);
+        double* to = out + p * mr;
+        for (Index i = 0; i < rows; ++i)
+            to[(i / mr) * kc * mr + i % mr] = src[i * step];
+        for (Index i = rows; i < panels * mr; ++i)
+            to[(i / mr) * kc * mr + i % mr] = 0.0;
     }
 }
 
 // Packs steps [0, kc) x columns [0, cols) of B into panels of nr columns,
-// step-major, padding the last panel with zeros.
-void pack_b(const Operand& b, Index kc, Index cols, Index nr, double* out)
+// step-major, each value repeated copies times, padding the last panel with zeros.
+void pack_b(const Operand& b, Index kc, Index cols, Index nr, Index copies, double* out)
 {
-    const Index step = b.row_step();
+    const Index step = b.row_step(), width_of_step = nr * copies;
     for (Index j0 = 0; j0 < cols; j0 += nr) {
         const Index width = std::min(nr, cols - j0);
-        for (Index j = 0; j < width; ++j) {
-            const double* src = b.column(j0 + j);
-            for (Index p = 0; p < kc; ++p)
-                out[p * nr + j] = src[p * step];
+        for (Index j = 0; j < nr; ++j) {
+            const double* src = j < width ? b.column(j0 + j) : nullptr;
+            for (Index p = 0; p < kc; ++p) {
+                const double value = src ? src[p * step] : 0.0;
+                double* to = out + p * width_of_step + j * copies;
+                for (Index r = 0; r < copies; ++r)
+                    to[r] = value;
+            }
         }
-        for (Index j = width; j < nr; ++j)
-            for (Index p = 0; p < kc; ++p)
-                out[p * nr + j] = 0.0;
-        out += kc * nr;
+        out += kc * width_of_step;
     }
 }
 
 Index round_up(Index x, Index multiple) { return (x + multiple - 1) / multiple * multiple; }
+
+// A packing buffer starting on a cache line, so a kernel's vector loads never
+// straddle two lines.
+class PackBuffer {
+public:
+    explicit PackBuffer(Index count) : storage(new double[static_cast<std::size_t>(count + line)]) {}
+    double* get() const
+    {
+        const auto address = reinterpret_cast<std::uintptr_t>(storage.get());
+        return storage.get() + (line - address / sizeof(double) % line) % line;
+    }
+
+private:
+    static constexpr Index line = 64 / sizeof(double);
+    std::unique_ptr<double[]> storage;
+};
 
 // Per-call state: the variant, its packing buffers (no larger than the blocks, nor
 // than the operands) and a tile for edges.
@@ -66,8 +81,8 @@ class Blocked {
 public:
     Blocked(const GemmVariant& v, Update op, Index m, Index n, Index k)
         : variant(v), kernel(op == Update::add ? v.add : v.subtract),
-          a_pack(new double[static_cast<std::size_t>(std::min(v.mc, round_up(m, v.mr)) * std::min(v.kc, k))]),
-          b_pack(new double[static_cast<std::size_t>(std::min(v.kc, k) * std::min(v.nc, round_up(n, v.nr)))]),
+          a_pack(std::min(v.mc, round_up(m, v.mr)) * std::min(v.kc, k)),
+          b_pack(std::min(v.kc, k) * std::min(v.nc, round_up(n, v.nr)) * v.b_copies),
           edge(static_cast<std::size_t>(v.mr * v.nr)), columns(static_cast<std::size_t>(v.nr))
     {}
 
@@ -77,7 +92,7 @@ public:
             const Index nc = std::min(variant.nc, n - jc);
             for (Index pc = 0; pc < k; pc += variant.kc) {
                 const Index kc = std::min(variant.kc, k - pc);
-                pack_b(b.shifted(pc, jc), kc, nc, variant.nr, b_pack.get());
+                pack_b(b.shifted(pc, jc), kc, nc, variant.nr, variant.b_copies, b_pack.get());
                 for (Index ic = 0; ic < m; ic += variant.mc) {
                     const Index mc = std::min(variant.mc, m - ic);
                     pack_a(a.shifted(ic, pc), mc, kc, variant.mr, a_pack.get());
@@ -92,7 +107,7 @@ private:
     {
         const Index mr = variant.mr, nr = variant.nr;
         for (Index jr = 0; jr < nc; jr += nr) {
-            const double* b_panel = b_pack.get() + (jr / nr) * kc * nr;
+            const double* b_panel = b_pack.get() + (jr / nr) * kc * nr * variant.b_copies;
             for (Index ir = 0; ir < mc; ir += mr) {
                 const double* a_panel = a_pack.get() + (ir / mr) * kc * mr;
                 const Index height = std::min(mr, mc - ir), width = std::min(nr, nc - jr);
@@ -127,7 +142,7 @@ private:
 
     const GemmVariant& variant;
     const MicroKernel kernel;
-    std::unique_ptr<double[]> a_pack, b_pack;
+    PackBuffer a_pack, b_pack;
     std::vector<double> edge;
     std::vector<double*> columns;
 };
