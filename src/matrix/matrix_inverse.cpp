@@ -11,6 +11,14 @@
 
 namespace tarnvell {
 
+namespace {
+
+// Below this size the literal way is faster: the blocked one's buffers cost more
+// than the work they save.
+constexpr int smallest_blocked = 8;
+
+} // namespace
+
 Matrix Matrix::operator~() const
 {
     if (nrow != ncol)

@@ -39,9 +39,7 @@ using Index = std::ptrdiff_t;
 using Columns = std::vector<double*>;
 
 // Steps whose columns are updated at every step, without delay.
-constexpr Index leaf_steps = 8;
-// Pivot rows finished or updated element by element; larger blocks split off products.
-constexpr Index triangle_steps = 16;
+constexpr Index leaf_steps = 16;
 
 std::unique_ptr<double[]> buffer(Index count)
 {
@@ -148,89 +146,67 @@ private:
         return finite;
     }
 
-    // Brings the late columns up to date with steps k0 to k1 - 1.
+    // Brings the late columns up to date with steps k0 to k1 - 1. Their rows k0 to
+    // k1 - 1 are copied into a strip, a row after the other, so the pivot rows are
+    // finished and updated with long loops across the columns.
     void delayed_update(Index k0, Index k1, const Columns& late)
     {
-        if (late.empty())
+        const Index count = static_cast<Index>(late.size());
+        if (count == 0)
             return;
-        for (double* c : late)
-            for (Index k = k0; k < k1; ++k)
+        double* strip = pivot_rows.get();
+        for (Index q = 0; q < count; ++q) {
+            double* c = late[static_cast<std::size_t>(q)];
+            for (Index k = k0; k < k1; ++k) {
                 std::swap(c[k], c[swaps[static_cast<std::size_t>(k - first)]]);
-        const Pending pending{late, k0, k1 - k0};
-        finish_pivot_rows(pending, k0, k1);
+                strip[(k - k0) * count + q] = c[k];
+            }
+        }
+        finish_pivot_rows(strip, count, k0, k1);
+        const kernels::Operand g = kernels::Operand::strided(strip, count, 1);
         if (k0 > 0)
-            subtract(pending, 0, k0, k0, k1);
+            kernels::update(gemm, kernels::Update::subtract, k0, count, k1 - k0,
+                            kernels::Operand::strided(f(k0), 1, n), g, kernels::Target::table(late.data()));
         if (k1 < n)
-            subtract(pending, k1, n, k0, k1);
-        update_pivot_rows(pending, k0, k1);
-    }
-
-    // Late columns waiting for the steps k0 to k0 + count - 1, and where their pivot
-    // rows go: G(t, q) = pivot_rows[t - k0 + q * count].
-    struct Pending {
-        const Columns& late;
-        Index k0, count;
-    };
-    double* g(const Pending& pending, Index t) const { return pivot_rows.get() + (t - pending.k0); }
-
-    // Rows r0 to r1 - 1 of the late columns receive steps t0 to t1 - 1 in order:
-    // x(i) = x(i) - F(i, t) * G(t), a product with an ordered summed index.
-    void subtract(const Pending& pending, Index r0, Index r1, Index t0, Index t1) const
-    {
-        kernels::update(gemm, kernels::Update::subtract, r1 - r0, static_cast<Index>(pending.late.size()),
-                        t1 - t0, kernels::Operand::strided(f(t0) + r0, 1, n),
-                        kernels::Operand::strided(g(pending, t0), 1, pending.count),
-                        kernels::Target::table(pending.late.data(), r0));
-    }
-
-    // Row t of the late columns at step t, for t from t0 to t1 - 1: the updates of the
-    // steps before it, then the division by the pivot; the result is G(t). Halves
-    // are split off until the triangle is small, the square between them being a
-    // product.
-    void finish_pivot_rows(const Pending& pending, Index t0, Index t1) const
-    {
-        if (t1 - t0 > triangle_steps) {
-            const Index middle = t0 + (t1 - t0) / 2;
-            finish_pivot_rows(pending, t0, middle);
-            subtract(pending, middle, t1, t0, middle);
-            finish_pivot_rows(pending, middle, t1);
-            return;
-        }
-        for (std::size_t q = 0; q < pending.late.size(); ++q) {
-            double* c = pending.late[q];
-            double* gq = pivot_rows.get() + static_cast<Index>(q) * pending.count;
-            for (Index t = t0; t < t1; ++t) {
-                const double value = c[t] / pivots[static_cast<std::size_t>(t - first)];
-                c[t] = value;
-                gq[t - pending.k0] = value;
-                const double* ft = f(t);
-                for (Index i = t + 1; i < t1; ++i)
-                    c[i] = c[i] - value * ft[i];
-            }
+            kernels::update(gemm, kernels::Update::subtract, n - k1, count, k1 - k0,
+                            kernels::Operand::strided(f(k0) + k1, 1, n), g,
+                            kernels::Target::table(late.data(), k1));
+        update_pivot_rows(strip, count, k0, k1);
+        for (Index q = 0; q < count; ++q) {
+            double* c = late[static_cast<std::size_t>(q)];
+            for (Index k = k0; k < k1; ++k)
+                c[k] = strip[(k - k0) * count + q];
         }
     }
 
-    // Row i of the late columns after step i, for i from t0 to t1 - 1: the updates of
-    // the later steps up to t1 - 1, split like finish_pivot_rows.
-    void update_pivot_rows(const Pending& pending, Index t0, Index t1) const
+    // Row t of the strip at step t, for t from k0 to k1 - 1: the updates of the steps
+    // before it, then the division by the pivot. The rows become the pivot rows G(t).
+    void finish_pivot_rows(double* strip, Index count, Index k0, Index k1) const
     {
-        if (t1 - t0 > triangle_steps) {
-            const Index middle = t0 + (t1 - t0) / 2;
-            update_pivot_rows(pending, t0, middle);
-            subtract(pending, t0, middle, middle, t1);
-            update_pivot_rows(pending, middle, t1);
-            return;
+        for (Index t = k0; t < k1; ++t) {
+            double* gt = strip + (t - k0) * count;
+            const double d = pivots[static_cast<std::size_t>(t - first)];
+            for (Index q = 0; q < count; ++q)
+                gt[q] = gt[q] / d;
+            for (Index i = t + 1; i < k1; ++i)
+                subtract_row(strip + (i - k0) * count, gt, f(t)[i], count);
         }
-        for (std::size_t q = 0; q < pending.late.size(); ++q) {
-            double* c = pending.late[q];
-            const double* gq = pivot_rows.get() + static_cast<Index>(q) * pending.count;
-            for (Index t = t0 + 1; t < t1; ++t) {
-                const double value = gq[t - pending.k0];
-                const double* ft = f(t);
-                for (Index i = t0; i < t; ++i)
-                    c[i] = c[i] - value * ft[i];
-            }
-        }
+    }
+
+    // Row i of the strip after step i: the updates of the later steps of the block.
+    // Rows are taken in increasing order, so the rows below still hold G.
+    void update_pivot_rows(double* strip, Index count, Index k0, Index k1) const
+    {
+        for (Index i = k0; i < k1; ++i)
+            for (Index t = i + 1; t < k1; ++t)
+                subtract_row(strip + (i - k0) * count, strip + (t - k0) * count, f(t)[i], count);
+    }
+
+    // x(q) = x(q) - g(q) * factor across a row of the strip.
+    static void subtract_row(double* x, const double* g, double factor, Index count)
+    {
+        for (Index q = 0; q < count; ++q)
+            x[q] = x[q] - g[q] * factor;
     }
 
     const Index n, block;
