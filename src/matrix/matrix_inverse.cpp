@@ -26,10 +26,12 @@ Matrix Matrix::operator~() const
     Matrix r(nrow, nrow);
     const std::vector<const double*> operand = detail::column_pointers(*this);
     const std::vector<double*> result = detail::column_pointers(r);
-    inversion::Outcome outcome = inversion::Outcome::not_finite;
-    if (nrow >= smallest_blocked)
-        outcome = inversion::invert_blocked(nrow, operand.data(), result.data(),
-                                            kernels::active_kernels().gemm, inversion::default_block_steps);
+    const bool blocked = nrow >= smallest_blocked;
+    inversion::Outcome outcome =
+        blocked ? inversion::invert_blocked(nrow, operand.data(), result.data(),
+                                            kernels::active_kernels().gemm, inversion::default_block_steps)
+                : inversion::invert_literal(nrow, operand.data(), result.data());
+    // A non-finite pivot or multiplier: start again from the operand, the literal way.
     if (outcome == inversion::Outcome::not_finite)
         outcome = inversion::invert_literal(nrow, operand.data(), result.data());
     if (outcome == inversion::Outcome::zero_pivot)
