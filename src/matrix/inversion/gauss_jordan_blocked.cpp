@@ -179,17 +179,16 @@ private:
         }
     }
 
-    // Row t of the strip at step t, for t from k0 to k1 - 1: the updates of the steps
-    // before it, then the division by the pivot. The rows become the pivot rows G(t).
+    // Row i of the strip at step i, for i from k0 to k1 - 1: the updates of the steps
+    // before it, then the division by the pivot. The rows become the pivot rows G(i).
     void finish_pivot_rows(double* strip, Index count, Index k0, Index k1) const
     {
-        for (Index t = k0; t < k1; ++t) {
-            double* gt = strip + (t - k0) * count;
-            const double d = pivots[static_cast<std::size_t>(t - first)];
+        for (Index i = k0; i < k1; ++i) {
+            double* row = strip + (i - k0) * count;
+            kernels::subtract_rows(row, strip, f(k0) + i, n, i - k0, count);
+            const double d = pivots[static_cast<std::size_t>(i - first)];
             for (Index q = 0; q < count; ++q)
-                gt[q] = gt[q] / d;
-            for (Index i = t + 1; i < k1; ++i)
-                subtract_row(strip + (i - k0) * count, gt, f(t)[i], count);
+                row[q] = row[q] / d;
         }
     }
 
@@ -197,16 +196,9 @@ private:
     // Rows are taken in increasing order, so the rows below still hold G.
     void update_pivot_rows(double* strip, Index count, Index k0, Index k1) const
     {
-        for (Index i = k0; i < k1; ++i)
-            for (Index t = i + 1; t < k1; ++t)
-                subtract_row(strip + (i - k0) * count, strip + (t - k0) * count, f(t)[i], count);
-    }
-
-    // x(q) = x(q) - g(q) * factor across a row of the strip.
-    static void subtract_row(double* x, const double* g, double factor, Index count)
-    {
-        for (Index q = 0; q < count; ++q)
-            x[q] = x[q] - g[q] * factor;
+        for (Index i = k0; i + 1 < k1; ++i)
+            kernels::subtract_rows(strip + (i - k0) * count, strip + (i + 1 - k0) * count, f(i + 1) + i, n,
+                                   k1 - i - 1, count);
     }
 
     const Index n, block;

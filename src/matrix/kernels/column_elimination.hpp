@@ -32,6 +32,36 @@ inline void normalise_and_eliminate(double* x, const double* f, std::ptrdiff_t k
         x[i] = x[i] - xk * f[i];
 }
 
+// Rows of several steps at once, across the columns of a strip stored row after row:
+// x(q) = x(q) - rows(t, q) * factor(t) for t from 0 to steps - 1 in order, for each
+// q < count, where rows(t, q) = rows[t * count + q] and factor(t) =
+// factors[t * factor_step]. A few values of x stay in registers through all the
+// steps, so each is loaded and stored once.
+inline void subtract_rows(double* x, const double* rows, const double* factors, std::ptrdiff_t factor_step,
+                          std::ptrdiff_t steps, std::ptrdiff_t count)
+{
+    constexpr std::ptrdiff_t width = 8;
+    std::ptrdiff_t q0 = 0;
+    for (; q0 + width <= count; q0 += width) {
+        double acc[width];
+        for (std::ptrdiff_t u = 0; u < width; ++u)
+            acc[u] = x[q0 + u];
+        for (std::ptrdiff_t t = 0; t < steps; ++t) {
+            const double factor = factors[t * factor_step];
+            const double* row = rows + t * count + q0;
+            for (std::ptrdiff_t u = 0; u < width; ++u)
+                acc[u] = acc[u] - row[u] * factor;
+        }
+        for (std::ptrdiff_t u = 0; u < width; ++u)
+            x[q0 + u] = acc[u];
+    }
+    for (std::ptrdiff_t t = 0; t < steps; ++t) {
+        const double factor = factors[t * factor_step];
+        for (std::ptrdiff_t q = q0; q < count; ++q)
+            x[q] = x[q] - rows[t * count + q] * factor;
+    }
+}
+
 } // namespace kernels
 } // namespace tarnvell
 
