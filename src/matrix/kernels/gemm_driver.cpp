@@ -26,34 +26,34 @@ using Index = std::ptrdiff_t;
 // its storage is contiguous and the columns lie apart.
 void pack_a(const Operand& a, Index rows, Index kc, Index mr, double* out)
 {
-    const Index step = a.row_step(), panels = (rows + mr - 1) / mr;
+    const Index step = a.row_step();
     for (Index p = 0; p < kc; ++p) {
         const double* src = a.column(p);
-        double* to = out + p * mr;
-        for (Index i = 0; i < rows; ++i)
-            to[(i / mr) * kc * mr + i % mr] = src[i * step];
-        for (Index i = rows; i < panels * mr; ++i)
-            to[(i / mr) * kc * mr + i % mr] = 0.0;
+        for (Index i0 = 0; i0 < rows; i0 += mr) {
+            double* to = out + (i0 / mr) * kc * mr + p * mr;
+            const Index height = std::min(mr, rows - i0);
+            for (Index i = 0; i < height; ++i)
+                to[i] = src[(i0 + i) * step];
+            for (Index i = height; i < mr; ++i)
+                to[i] = 0.0;
+        }
     }
 }
 
 // Packs steps [0, kc) x columns [0, cols) of B into panels of nr columns,
 // step-major, each value repeated copies times, padding the last panel with zeros.
+// The output is written in order, one step of the panel after the other.
 void pack_b(const Operand& b, Index kc, Index cols, Index nr, Index copies, double* out)
 {
-    const Index step = b.row_step(), width_of_step = nr * copies;
+    const Index step = b.row_step();
     for (Index j0 = 0; j0 < cols; j0 += nr) {
         const Index width = std::min(nr, cols - j0);
-        for (Index j = 0; j < nr; ++j) {
-            const double* src = j < width ? b.column(j0 + j) : nullptr;
-            for (Index p = 0; p < kc; ++p) {
-                const double value = src ? src[p * step] : 0.0;
-                double* to = out + p * width_of_step + j * copies;
+        for (Index p = 0; p < kc; ++p)
+            for (Index j = 0; j < nr; ++j) {
+                const double value = j < width ? b.column(j0 + j)[p * step] : 0.0;
                 for (Index r = 0; r < copies; ++r)
-                    to[r] = value;
+                    *out++ = value;
             }
-        }
-        out += kc * width_of_step;
     }
 }
 
