@@ -55,6 +55,18 @@ inline std::vector<double> values(std::size_t count, std::uint64_t seed)
 // Seeds of the operands: A, B (or the vector) of every case.
 constexpr std::uint64_t seed_a = 1, seed_b = 2;
 
+// The operands of each operation, in an implementation's own types.
+template <class Matrix> struct ProductOperands {
+    Matrix a, b;
+};
+template <class Matrix, class Vector> struct MatrixVectorOperands {
+    Matrix a;
+    Vector v;
+};
+template <class Vector> struct DotOperands {
+    Vector a, b;
+};
+
 } // namespace bench
 
 #endif

@@ -15,18 +15,9 @@ namespace bench {
 
 namespace {
 
-struct Product {
-    tarnvell::Matrix a, b;
-};
-
-struct MatrixVector {
-    tarnvell::Matrix a;
-    tarnvell::Vector v;
-};
-
-struct Dot {
-    tarnvell::Vector a, b;
-};
+using Product = ProductOperands<tarnvell::Matrix>;
+using MatrixVector = MatrixVectorOperands<tarnvell::Matrix, tarnvell::Vector>;
+using Dot = DotOperands<tarnvell::Vector>;
 
 } // namespace
 

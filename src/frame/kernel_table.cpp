@@ -11,7 +11,14 @@ KernelTable portable() { return {"portable", gemm_portable_4x4(), gemv_portable,
 
 #if defined(TARNVELL_AVX2_KERNELS)
 KernelTable avx2() { return {"avx2", gemm_avx2_8x6(), gemv_avx2, elementwise_avx2()}; }
-bool cpu_has_avx2() { return __builtin_cpu_supports("avx2"); }
+// The CPU's own report, which also covers the operating system saving the wide
+// registers. The explicit init makes it safe even from another library's static
+// constructors.
+bool cpu_has_avx2()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}
 #endif
 
 } // namespace

@@ -42,18 +42,21 @@ void pack_a(const Operand& a, Index rows, Index kc, Index mr, double* out)
 
 // Packs steps [0, kc) x columns [0, cols) of B into panels of nr columns,
 // step-major, each value repeated copies times, padding the last panel with zeros.
-// The output is written in order, one step of the panel after the other.
-void pack_b(const Operand& b, Index kc, Index cols, Index nr, Index copies, double* out)
+// The output is written in order, one step of the panel after the other; sources
+// has room for nr column addresses.
+void pack_b(const Operand& b, Index kc, Index cols, Index nr, Index copies, const double** sources,
+            double* out)
 {
     const Index step = b.row_step();
     for (Index j0 = 0; j0 < cols; j0 += nr) {
         const Index width = std::min(nr, cols - j0);
-        for (Index p = 0; p < kc; ++p)
-            for (Index j = 0; j < nr; ++j) {
-                const double value = j < width ? b.column(j0 + j)[p * step] : 0.0;
-                for (Index r = 0; r < copies; ++r)
-                    *out++ = value;
-            }
+        for (Index j = 0; j < width; ++j)
+            sources[j] = b.column(j0 + j);
+        for (Index p = 0; p < kc; ++p) {
+            for (Index j = 0; j < width; ++j, out += copies)
+                std::fill_n(out, copies, sources[j][p * step]);
+            out = std::fill_n(out, (nr - width) * copies, 0.0);
+        }
     }
 }
 
@@ -83,7 +86,8 @@ public:
         : variant(v), kernel(op == Update::add ? v.add : v.subtract),
           a_pack(std::min(v.mc, round_up(m, v.mr)) * std::min(v.kc, k)),
           b_pack(std::min(v.kc, k) * std::min(v.nc, round_up(n, v.nr)) * v.b_copies),
-          edge(static_cast<std::size_t>(v.mr * v.nr)), columns(static_cast<std::size_t>(v.nr))
+          edge(static_cast<std::size_t>(v.mr * v.nr)), columns(static_cast<std::size_t>(v.nr)),
+          sources(static_cast<std::size_t>(v.nr))
     {}
 
     void run(Index m, Index n, Index k, const Operand& a, const Operand& b, const Target& c)
@@ -92,7 +96,7 @@ public:
             const Index nc = std::min(variant.nc, n - jc);
             for (Index pc = 0; pc < k; pc += variant.kc) {
                 const Index kc = std::min(variant.kc, k - pc);
-                pack_b(b.shifted(pc, jc), kc, nc, variant.nr, variant.b_copies, b_pack.get());
+                pack_b(b.shifted(pc, jc), kc, nc, variant.nr, variant.b_copies, sources.data(), b_pack.get());
                 for (Index ic = 0; ic < m; ic += variant.mc) {
                     const Index mc = std::min(variant.mc, m - ic);
                     pack_a(a.shifted(ic, pc), mc, kc, variant.mr, a_pack.get());
@@ -145,6 +149,7 @@ private:
     PackBuffer a_pack, b_pack;
     std::vector<double> edge;
     std::vector<double*> columns;
+    std::vector<const double*> sources;
 };
 
 } // namespace

@@ -16,15 +16,14 @@ constexpr std::ptrdiff_t width = 8;
 template <int count>
 void columns_pass(std::ptrdiff_t rows, const double* const* a, const double* v, double* y)
 {
-    __m256d vj[count];
-    for (int c = 0; c < count; ++c)
-        vj[c] = _mm256_set1_pd(v[c]);
     std::ptrdiff_t i = 0;
     for (; i + 8 <= rows; i += 8) {
         __m256d s0 = _mm256_loadu_pd(y + i), s1 = _mm256_loadu_pd(y + i + 4);
         for (int c = 0; c < count; ++c) {
-            s0 = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(a[c] + i), vj[c]), s0);
-            s1 = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(a[c] + i + 4), vj[c]), s1);
+            // Broadcast from memory each time: no vector array that could be spilled.
+            const __m256d vc = _mm256_broadcast_sd(v + c);
+            s0 = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(a[c] + i), vc), s0);
+            s1 = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(a[c] + i + 4), vc), s1);
         }
         _mm256_storeu_pd(y + i, s0);
         _mm256_storeu_pd(y + i + 4, s1);
