@@ -1,5 +1,5 @@
 // Gauss-Jordan inversion with partial pivoting on raw columns, in two ways that give
-// the same bits: the literal elimination, and a blocked one that does a third of
+// the same bits: the literal elimination, and a blocked one that does half of
 // the work (see gauss_jordan_blocked.cpp). Both read the operand's n columns and
 // write the inverse into n result columns of n doubles; the operand never changes.
 #ifndef TARNVELL_SRC_MATRIX_INVERSION_GAUSS_JORDAN_HPP
