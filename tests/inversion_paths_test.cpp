@@ -104,7 +104,7 @@ void expect_all_match(const reference::Mat& a, bool finite_steps)
 }
 
 // Sizes around the block edges of the default block and the leaves, and a few larger.
-const int sizes[] = {0, 1, 2, 3, 7, 8, 9, 17, 63, 64, 65, 129};
+const int sizes[] = {0, 1, 2, 3, 7, 8, 9, 15, 16, 17, 33, 63, 64, 65, 129};
 
 std::string describe(const char* what, int n) { return std::string(what) + " n=" + std::to_string(n); }
 
