@@ -38,7 +38,7 @@ std::vector<Path> paths()
 {
     std::vector<Path> all{{"literal", tarnvell::inversion::invert_literal, false}};
     for (const tarnvell::kernels::KernelTable& table : tarnvell::kernels::available_kernels())
-        for (int block : {1, 2, 3, 8, 13, 16, tarnvell::inversion::default_block_steps}) {
+        for (int block : {1, 3, 13, 40, tarnvell::inversion::default_block_steps}) {
             const tarnvell::kernels::GemmVariant gemm = table.gemm;
             all.push_back({std::string("blocked ") + table.name + " b=" + std::to_string(block),
                            [gemm, block](int n, const double* const* a, double* const* r) {
