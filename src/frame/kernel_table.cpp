@@ -33,9 +33,15 @@ std::vector<KernelTable> available_kernels()
     return tables;
 }
 
+// Chosen once, without allocating, so the first operation of a program cannot fail
+// for the choice's sake.
 const KernelTable& active_kernels()
 {
-    static const KernelTable chosen = available_kernels().back();
+#if defined(TARNVELL_AVX2_KERNELS)
+    static const KernelTable chosen = cpu_has_avx2() ? avx2() : portable();
+#else
+    static const KernelTable chosen = portable();
+#endif
     return chosen;
 }
 
