@@ -1,18 +1,32 @@
-# Installs the header, the library with its SONAME link and a CMake package.
+# Installs the header with the generated version header, the library with its
+# SONAME link, a CMake package and a pkg-config file. Runtime files (the shared
+# library) and development files (everything needed to build against it) are
+# separate components, so that packages can split them.
 include(CMakePackageConfigHelpers)
 
 install(TARGETS Tarnvell EXPORT TarnvellTargets
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime NAMELINK_COMPONENT Development
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(DIRECTORY include/tarnvell DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(DIRECTORY include/tarnvell DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
+install(FILES ${TARNVELL_VERSION_HEADER} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tarnvell COMPONENT Development)
 
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Tarnvell)
-install(EXPORT TarnvellTargets NAMESPACE Tarnvell:: DESTINATION ${config_dir})
+install(EXPORT TarnvellTargets NAMESPACE Tarnvell:: DESTINATION ${config_dir} COMPONENT Development)
 configure_package_config_file(cmake/TarnvellConfig.cmake.in
   ${PROJECT_BINARY_DIR}/TarnvellConfig.cmake INSTALL_DESTINATION ${config_dir})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/TarnvellConfigVersion.cmake
   COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/TarnvellConfig.cmake ${PROJECT_BINARY_DIR}/TarnvellConfigVersion.cmake
-  DESTINATION ${config_dir})
+  DESTINATION ${config_dir} COMPONENT Development)
+
+# The pkg-config file finds the prefix from its own place, so the installed tree
+# (and the Debian package, installed under /usr) can be moved.
+set(pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+file(RELATIVE_PATH pc_prefix_from_pcfiledir /prefix/${pc_dir} /prefix)
+string(REGEX REPLACE "/$" "" pc_prefix_from_pcfiledir "${pc_prefix_from_pcfiledir}")
+configure_file(cmake/tarnvell.pc.in ${PROJECT_BINARY_DIR}/tarnvell.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/tarnvell.pc DESTINATION ${pc_dir} COMPONENT Development)
+
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT Runtime)

@@ -3,13 +3,14 @@
 // exactly.
 //
 // Exit status: 0 solved; 1 the library refused the system (its message is shown);
-// 2 the input could not be read.
+// 2 the input could not be read or the system does not fit in memory.
 #include <tarnvell/tarnvell.hpp>
 
 #include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <limits>
+#include <new>
 
 #include "system_reader.hpp"
 
@@ -38,6 +39,10 @@ int main(int argc, char** argv)
     } catch (const char* message) {
         std::cerr << "tarnvell-solve: " << message << "\n";
         return 1;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "tarnvell-solve: not enough memory to solve a system of size "
+                  << read.system->coefficients.rows() << "\n";
+        return 2;
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <istream>
 #include <new>
@@ -17,11 +18,14 @@ bool parse_count(const std::string& token, long& count)
     return errno == 0 && end != token.c_str() && *end == '\0';
 }
 
+// A magnitude beyond the largest double is refused rather than read as infinity.
 bool parse_number(const std::string& token, double& value)
 {
+    errno = 0;
     char* end = nullptr;
     value = std::strtod(token.c_str(), &end);
-    return end != token.c_str() && *end == '\0';
+    const bool overflow = errno == ERANGE && std::fabs(value) == HUGE_VAL;
+    return end != token.c_str() && *end == '\0' && !overflow;
 }
 
 std::string after(long long count) { return " after " + std::to_string(count) + " numbers"; }
@@ -49,7 +53,8 @@ ReadResult read_system(std::istream& in)
         while (in >> token) {
             double value = 0.0;
             if (!parse_number(token, value)) {
-                result.error = "malformed number '" + token + "'" + after(1 + static_cast<long long>(numbers.size()));
+                result.error = "malformed or out-of-range number '" + token + "'" +
+                               after(1 + static_cast<long long>(numbers.size()));
                 return result;
             }
             if (static_cast<long long>(numbers.size()) == wanted) {
@@ -60,7 +65,7 @@ ReadResult read_system(std::istream& in)
         }
         if (static_cast<long long>(numbers.size()) < wanted) {
             result.error = "a number is missing: the system of size " + std::to_string(n) + " needs " +
-                           std::to_string(wanted) + " numbers after the size" +
+                           std::to_string(wanted) + " numbers besides the size, but the text ends" +
                            after(1 + static_cast<long long>(numbers.size()));
             return result;
         }

@@ -1,0 +1,94 @@
+# Makes the Debian packages of a build tree with `cpack -G DEB` and checks them
+# with dpkg-deb: names, versions, dependencies, shlibs, the files each holds, and
+# the SONAME of the packaged library.
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE ${WORK_DIR})
+execute_process(COMMAND ${CPACK} -G DEB --config ${CPACK_CONFIG} -B ${WORK_DIR}
+  OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cpack -G DEB failed:\n${output}")
+endif()
+
+string(REGEX MATCH "^[0-9]+" major ${VERSION})
+set(runtime libtarnvell${major})
+set(development libtarnvell-dev)
+
+function(fail package what)
+  message(FATAL_ERROR "${package}: ${what}")
+endfunction()
+
+# deb_of(package): the file of the package, which must exist once.
+function(deb_of package out)
+  file(GLOB debs ${WORK_DIR}/${package}_${VERSION}_*.deb)
+  list(LENGTH debs count)
+  if(NOT count EQUAL 1)
+    fail(${package} "expected one ${package}_${VERSION}_<arch>.deb in ${WORK_DIR}, found ${count}")
+  endif()
+  set(${out} ${debs} PARENT_SCOPE)
+endfunction()
+
+function(control_field deb field out)
+  execute_process(COMMAND ${DPKG_DEB} --field ${deb} ${field} OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# files_of(deb): the paths of the files and links the package holds, without directories.
+function(files_of deb out)
+  execute_process(COMMAND ${DPKG_DEB} --contents ${deb} OUTPUT_VARIABLE listing)
+  string(REPLACE "\n" ";" lines "${listing}")
+  set(files "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES " \\./([^ ]*[^/ ])( -> .*)?$")
+      list(APPEND files ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  list(SORT files)
+  set(${out} "${files}" PARENT_SCOPE)
+endfunction()
+
+deb_of(${runtime} runtime_deb)
+deb_of(${development} development_deb)
+
+# The runtime package: the library and its link, the licence, nothing to build with.
+control_field(${runtime_deb} Depends depends)
+if(NOT depends MATCHES "(^|, )libc6 " OR NOT depends MATCHES "(^|, )libstdc\\+\\+6 ")
+  fail(${runtime} "Depends '${depends}' lacks libc6 or libstdc++6 (from dpkg-shlibdeps)")
+endif()
+execute_process(COMMAND ${DPKG_DEB} --info ${runtime_deb} shlibs OUTPUT_VARIABLE shlibs OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT shlibs MATCHES "^libtarnvell ${major} ${runtime} \\(>= ${VERSION}\\)$")
+  fail(${runtime} "shlibs is '${shlibs}'")
+endif()
+files_of(${runtime_deb} files)
+set(expected usr/${LIBDIR}/libtarnvell.so.${major} usr/${LIBDIR}/libtarnvell.so.${VERSION}
+  usr/share/doc/Tarnvell/LICENSE)
+list(SORT expected)
+if(NOT files STREQUAL expected)
+  fail(${runtime} "holds ${files}, expected ${expected}")
+endif()
+
+# The development package: everything a consumer builds with, on top of the runtime.
+control_field(${development_deb} Depends depends)
+if(NOT depends STREQUAL "${runtime} (= ${VERSION})")
+  fail(${development} "Depends is '${depends}'")
+endif()
+files_of(${development_deb} files)
+foreach(file IN ITEMS ${INCLUDEDIR}/tarnvell/tarnvell.hpp ${INCLUDEDIR}/tarnvell/version.hpp
+                      ${LIBDIR}/libtarnvell.so ${LIBDIR}/pkgconfig/tarnvell.pc
+                      ${LIBDIR}/cmake/Tarnvell/TarnvellConfig.cmake
+                      ${LIBDIR}/cmake/Tarnvell/TarnvellConfigVersion.cmake
+                      ${LIBDIR}/cmake/Tarnvell/TarnvellTargets.cmake)
+  if(NOT "usr/${file}" IN_LIST files)
+    fail(${development} "lacks usr/${file}; holds ${files}")
+  endif()
+endforeach()
+if(files MATCHES "libtarnvell\\.so\\.")
+  fail(${development} "holds the runtime library: ${files}")
+endif()
+
+# The packaged library itself.
+set(unpacked ${WORK_DIR}/unpacked)
+execute_process(COMMAND ${DPKG_DEB} --extract ${runtime_deb} ${unpacked} COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_COMMAND} -DLIBDIR=${unpacked}/usr/${LIBDIR} -DVERSION=${VERSION}
+                        -DDEVELOPMENT=OFF -DREADELF=${READELF} -P ${CHECK_SONAME}
+  COMMAND_ERROR_IS_FATAL ANY)
+message(STATUS "${runtime_deb} and ${development_deb} hold what they should")
