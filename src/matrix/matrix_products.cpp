@@ -1,15 +1,16 @@
-// Matrix-vector and matrix-matrix products.
-//
-// Both loop over columns so that the innermost loop runs down contiguous storage;
-// every output element still receives its terms in ascending order of the summed
-// index, starting from +0.0.
+// Matrix-vector and matrix-matrix products. Every output element receives its
+// terms in ascending order of the summed index, starting from +0.0; the kernels
+// only compute many elements at once.
 #include <tarnvell/tarnvell.hpp>
 
 #include <algorithm>
 
 #include "frame/access.hpp"
 #include "frame/failure.hpp"
+#include "frame/kernel_table.hpp"
 #include "frame/messages.hpp"
+#include "matrix/column_pointers.hpp"
+#include "matrix/kernels/gemm.hpp"
 
 namespace tarnvell {
 
@@ -22,13 +23,8 @@ Vector Matrix::operator*(const Vector& v) const
     // A shorter vector limits the columns used, so nothing outside it is read.
     const int used = std::min(ncol, v.size());
     Vector y(nrow);
-    double* out = Access::data(y);
-    for (int j = 0; j < used; ++j) {
-        const double* a = Access::column(*this, j);
-        const double vj = v[j];
-        for (int i = 0; i < nrow; ++i)
-            out[i] = a[i] * vj + out[i];
-    }
+    const std::vector<const double*> a_columns = detail::column_pointers(*this);
+    kernels::active_kernels().gemv(nrow, used, a_columns.data(), Access::data(v), Access::data(y));
     return y;
 }
 
@@ -37,16 +33,11 @@ Matrix Matrix::operator*(const Matrix& b) const
     if (ncol != b.nrow)
         failure::raise(messages::matrix_matrix_sizes);
     Matrix c(nrow, b.ncol);
-    for (int j = 0; j < b.ncol; ++j) {
-        const double* bj = Access::column(b, j);
-        double* cj = Access::column(c, j);
-        for (int k = 0; k < ncol; ++k) {
-            const double* ak = Access::column(*this, k);
-            const double bkj = bj[k];
-            for (int i = 0; i < nrow; ++i)
-                cj[i] = ak[i] * bkj + cj[i];
-        }
-    }
+    const std::vector<const double*> a_columns = detail::column_pointers(*this),
+                                     b_columns = detail::column_pointers(b);
+    const std::vector<double*> c_columns = detail::column_pointers(c);
+    kernels::update(kernels::Update::add, nrow, b.ncol, ncol, kernels::Operand::table(a_columns.data()),
+                    kernels::Operand::table(b_columns.data()), kernels::Target::table(c_columns.data()));
     return c;
 }
 

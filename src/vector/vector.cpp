@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "frame/failure.hpp"
+#include "frame/kernel_table.hpp"
 #include "frame/messages.hpp"
 
 namespace tarnvell {
@@ -33,8 +34,7 @@ Vector Vector::operator+(const Vector& other) const
     if (other.dim != dim)
         failure::exit_with(messages::vector_sum_sizes);
     Vector result(new double[dim], dim);
-    for (int i = 0; i < dim; ++i)
-        result.elems[i] = elems[i] + other.elems[i];
+    kernels::active_kernels().elementwise.sum(dim, elems, other.elems, result.elems);
     return result;
 }
 
@@ -43,15 +43,13 @@ Vector Vector::operator-(const Vector& other) const
     if (other.dim != dim)
         failure::exit_with(messages::vector_difference_sizes);
     Vector result(new double[dim], dim);
-    for (int i = 0; i < dim; ++i)
-        result.elems[i] = elems[i] - other.elems[i];
+    kernels::active_kernels().elementwise.difference(dim, elems, other.elems, result.elems);
     return result;
 }
 
 Vector& Vector::operator*(const double factor)
 {
-    for (int i = 0; i < dim; ++i)
-        elems[i] = factor * elems[i];
+    kernels::active_kernels().elementwise.scale(dim, factor, elems);
     return *this;
 }
 
@@ -59,7 +57,7 @@ Vector& Vector::operator-() { return *this * -1.0; }
 
 int Vector::operator==(const Vector& other) const
 {
-    return dim == other.dim && std::equal(elems, elems + dim, other.elems) ? 1 : 0;
+    return dim == other.dim && kernels::active_kernels().elementwise.equal(dim, elems, other.elems) ? 1 : 0;
 }
 
 int Vector::operator!=(const Vector& other) const { return *this == other ? 0 : 1; }

@@ -1,10 +1,15 @@
-// Dot product, norm and cosine: each is one sequential sum in index order.
+// Dot product, norm and cosine: each sum is one sequential chain in index order,
+// never reordered, so its speed is one add latency per element.
 #include <tarnvell/tarnvell.hpp>
 
 #include <algorithm>
 #include <cmath>
 
+#include "frame/access.hpp"
+
 namespace tarnvell {
+
+using detail::Access;
 
 double Vector::operator*(const Vector& other) const
 {
@@ -17,12 +22,25 @@ double Vector::operator*(const Vector& other) const
 
 double Vector::norma() const { return std::sqrt(*this * *this); }
 
+// The dot product and both squared norms in one pass: three independent chains,
+// each in its own order. The dot product stops at the shorter vector, each norm
+// runs over its own vector.
 double V_cos(const Vector& a, const Vector& b)
 {
-    const double d = a * b;
-    const double na = a.norma();
-    const double nb = b.norma();
-    return d / (na * nb);
+    const double* x = Access::data(a);
+    const double* y = Access::data(b);
+    const int common = std::min(a.size(), b.size());
+    double d = 0.0, sa = 0.0, sb = 0.0;
+    for (int i = 0; i < common; ++i) {
+        d = x[i] * y[i] + d;
+        sa = x[i] * x[i] + sa;
+        sb = y[i] * y[i] + sb;
+    }
+    for (int i = common; i < a.size(); ++i)
+        sa = x[i] * x[i] + sa;
+    for (int i = common; i < b.size(); ++i)
+        sb = y[i] * y[i] + sb;
+    return d / (std::sqrt(sa) * std::sqrt(sb));
 }
 
 } // namespace tarnvell

@@ -1,0 +1,54 @@
+// The benchmarked shapes and their operands; every implementation builds its own
+// copy of the same values.
+#ifndef TARNVELL_BENCH_CASES_HPP
+#define TARNVELL_BENCH_CASES_HPP
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// C (m x n) = A (m x k) * B (k x n).
+struct ProductShape {
+    std::string label;
+    int m, k, n;
+    double flops() const { return 2.0 * m * k * n; }
+};
+
+inline std::vector<ProductShape> product_shapes()
+{
+    return {{"64", 64, 64, 64},
+            {"256", 256, 256, 256},
+            {"512", 512, 512, 512},
+            {"1024", 1024, 1024, 1024},
+            {"2048", 2048, 2048, 2048},
+            {"tall-skinny 4096x64x64", 4096, 64, 64},
+            {"skinny-tall 64x4096x64", 64, 4096, 64}};
+}
+
+inline std::vector<int> matrix_vector_sizes() { return {256, 2048, 8192}; }
+
+constexpr int dot_size = 1000000;
+
+// count values in [-1, 1), the same sequence for the same seed (splitmix64).
+inline std::vector<double> values(std::size_t count, std::uint64_t seed)
+{
+    std::vector<double> out(count);
+    std::uint64_t state = seed;
+    for (double& x : out) {
+        std::uint64_t z = (state += 0x9e3779b97f4a7c15u);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
+        z ^= z >> 31;
+        x = static_cast<double>(z >> 11) * 0x1p-52 - 1.0;
+    }
+    return out;
+}
+
+// Seeds of the operands: A, B (or the vector) of every case.
+constexpr std::uint64_t seed_a = 1, seed_b = 2;
+
+} // namespace bench
+
+#endif

@@ -1,0 +1,133 @@
+#include "harness.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "implementations.hpp"
+
+namespace bench {
+
+namespace {
+
+struct Case {
+    std::string operation, implementation, shape;
+    double flops;
+    Prepare prepare;
+};
+
+std::vector<Case>& cases()
+{
+    static std::vector<Case> all;
+    return all;
+}
+
+std::string case_name(const std::string& operation, const std::string& implementation,
+                      const std::string& shape)
+{
+    return operation + "/" + implementation + "/" + shape;
+}
+
+// Operands of the case being measured, kept across its repeated runs.
+struct Live {
+    std::string name;
+    Timed timed;
+};
+
+void register_case(const Case& c)
+{
+    const std::string name = case_name(c.operation, c.implementation, c.shape);
+    benchmark::RegisterBenchmark(name.c_str(), [name, c](benchmark::State& state) {
+        static Live current;
+        if (current.name != name) {
+            current = Live();
+            current.timed = c.prepare();
+            current.name = name;
+        }
+        for (auto _ : state)
+            current.timed.call();
+        state.counters["flop/s"] = benchmark::Counter(c.flops, benchmark::Counter::kIsIterationInvariantRate);
+    })->Unit(benchmark::kMicrosecond);
+}
+
+// Registers the cases grouped by operation and shape, in the order they first
+// appeared, so that the implementations of one case run next to each other.
+void register_cases()
+{
+    const std::vector<Case>& all = cases();
+    std::map<std::string, std::size_t> operation_rank, shape_rank;
+    for (const Case& c : all) {
+        operation_rank.emplace(c.operation, operation_rank.size());
+        shape_rank.emplace(c.operation + "/" + c.shape, shape_rank.size());
+    }
+    std::vector<const Case*> order;
+    for (const Case& c : all)
+        order.push_back(&c);
+    std::stable_sort(order.begin(), order.end(), [&](const Case* x, const Case* y) {
+        return std::make_pair(operation_rank[x->operation], shape_rank[x->operation + "/" + x->shape]) <
+               std::make_pair(operation_rank[y->operation], shape_rank[y->operation + "/" + y->shape]);
+    });
+    for (const Case* c : order)
+        register_case(*c);
+}
+
+// Console output plus, at the end, each peer's throughput relative to the
+// library's on the same operation and shape.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
+                seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nTarnvell's throughput relative to each peer (median times, same process)\n");
+        for (const auto& entry : seconds) {
+            const std::string& name = entry.first;
+            const std::size_t first = name.find('/'), second = name.find('/', first + 1);
+            if (name.substr(first + 1, second - first - 1) == "tarnvell")
+                continue;
+            const auto own =
+                seconds.find(case_name(name.substr(0, first), "tarnvell", name.substr(second + 1)));
+            if (own != seconds.end())
+                std::printf("  %-44s %8.3fx\n", name.c_str(), entry.second / own->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> seconds;
+};
+
+} // namespace
+
+void add_case(const std::string& operation, const std::string& implementation, const std::string& shape,
+              double flops, Prepare prepare)
+{
+    cases().push_back({operation, implementation, shape, flops, std::move(prepare)});
+}
+
+} // namespace bench
+
+int main(int argc, char** argv)
+{
+    bench::register_implementations();
+    bench::register_cases();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

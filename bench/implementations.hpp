@@ -1,0 +1,27 @@
+// Each implementation's file adds its cases; the peers' files are built only when
+// the peer is found.
+#ifndef TARNVELL_BENCH_IMPLEMENTATIONS_HPP
+#define TARNVELL_BENCH_IMPLEMENTATIONS_HPP
+
+namespace bench {
+
+void add_tarnvell_products();
+void add_reference_products();
+void add_openblas_products();
+void add_eigen_products();
+
+inline void register_implementations()
+{
+    add_tarnvell_products();
+    add_reference_products();
+#if defined(TARNVELL_BENCH_OPENBLAS)
+    add_openblas_products();
+#endif
+#if defined(TARNVELL_BENCH_EIGEN)
+    add_eigen_products();
+#endif
+}
+
+} // namespace bench
+
+#endif

@@ -1,0 +1,58 @@
+// OpenBLAS on one thread, on column-major copies of the same operands.
+#include <cblas.h>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "cases.hpp"
+#include "harness.hpp"
+#include "implementations.hpp"
+
+namespace bench {
+
+namespace {
+
+struct Operands {
+    std::vector<double> a, b, c;
+};
+
+std::shared_ptr<Operands> operands(std::size_t a, std::size_t b, std::size_t c)
+{
+    return std::make_shared<Operands>(Operands{values(a, seed_a), values(b, seed_b), std::vector<double>(c)});
+}
+
+std::size_t count(int rows, int cols)
+{
+    return static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+}
+
+} // namespace
+
+void add_openblas_products()
+{
+    openblas_set_num_threads(1);
+    for (const ProductShape& s : product_shapes())
+        add_case("gemm", "openblas", s.label, s.flops(), [s] {
+            return timed(operands(count(s.m, s.k), count(s.k, s.n), count(s.m, s.n)), [s](Operands& p) {
+                cblas_dgemm(CblasColMajor, CblasNoTrans, CblasNoTrans, s.m, s.n, s.k, 1.0, p.a.data(), s.m,
+                            p.b.data(), s.k, 0.0, p.c.data(), s.m);
+                benchmark::ClobberMemory();
+            });
+        });
+    for (int n : matrix_vector_sizes())
+        add_case("gemv", "openblas", std::to_string(n), 2.0 * n * n, [n] {
+            return timed(operands(count(n, n), count(n, 1), count(n, 1)), [n](Operands& p) {
+                cblas_dgemv(CblasColMajor, CblasNoTrans, n, n, 1.0, p.a.data(), n, p.b.data(), 1, 0.0,
+                            p.c.data(), 1);
+                benchmark::ClobberMemory();
+            });
+        });
+    add_case("dot", "openblas", std::to_string(dot_size), 2.0 * dot_size, [] {
+        return timed(operands(dot_size, dot_size, 0), [](Operands& p) {
+            benchmark::DoNotOptimize(cblas_ddot(dot_size, p.a.data(), 1, p.b.data(), 1));
+        });
+    });
+}
+
+} // namespace bench

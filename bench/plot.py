@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Chart and table from tarnvell_bench's JSON output (--benchmark_out=FILE).
+
+    plot.py results.json chart.png   writes the PNG chart and prints a Markdown table
+
+Cases are named <operation>/<implementation>/<shape>; with repetitions the
+median is used. The table gives each implementation's GFLOP/s and Tarnvell's
+throughput relative to it. Needs matplotlib for the chart (Debian:
+python3-matplotlib); the table needs only the standard library.
+"""
+import json
+import sys
+from collections import OrderedDict
+
+
+def medians(path):
+    """{(operation, shape): {implementation: GFLOP/s}} in the run's order."""
+    with open(path) as f:
+        report = json.load(f)
+    rates = OrderedDict()
+    for run in report["benchmarks"]:
+        repeated = run.get("run_type") == "aggregate"
+        if repeated and run.get("aggregate_name") != "median":
+            continue
+        if not repeated and run.get("repetitions", 1) > 1:
+            continue
+        operation, implementation, shape = run["run_name"].split("/", 2)
+        rates.setdefault((operation, shape), OrderedDict())[implementation] = run["flop/s"] / 1e9
+    return rates
+
+
+def table(rates):
+    peers = []
+    for by_implementation in rates.values():
+        for name in by_implementation:
+            if name != "tarnvell" and name not in peers:
+                peers.append(name)
+    lines = ["| operation | shape | tarnvell GFLOP/s | " + " | ".join(p + " GFLOP/s (tarnvell relative)" for p in peers) + " |",
+             "|---|---|---:|" + "---:|" * len(peers)]
+    for (operation, shape), by_implementation in rates.items():
+        own = by_implementation.get("tarnvell")
+        cells = []
+        for peer in peers:
+            rate = by_implementation.get(peer)
+            if rate is None or own is None:
+                cells.append("")
+            else:
+                cells.append("%.2f (%.2fx)" % (rate, own / rate))
+        lines.append("| %s | %s | %s | %s |" % (operation, shape, "%.2f" % own if own else "", " | ".join(cells)))
+    return "\n".join(lines)
+
+
+def chart(rates, path):
+    import matplotlib
+
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+
+    implementations = []
+    for by_implementation in rates.values():
+        for name in by_implementation:
+            if name not in implementations:
+                implementations.append(name)
+    labels = ["%s %s" % key for key in rates]
+    width = 0.8 / len(implementations)
+    fig, ax = plt.subplots(figsize=(max(8, len(labels) * 0.9), 4.5))
+    for n, name in enumerate(implementations):
+        xs = [i + (n - (len(implementations) - 1) / 2) * width for i in range(len(labels))]
+        ys = [by_implementation.get(name, 0.0) for by_implementation in rates.values()]
+        ax.bar(xs, ys, width, label=name)
+    ax.set_xticks(range(len(labels)))
+    ax.set_xticklabels(labels, rotation=35, ha="right", fontsize=8)
+    ax.set_ylabel("GFLOP/s (one core, median)")
+    ax.set_yscale("log")
+    ax.legend(fontsize=8)
+    ax.grid(axis="y", alpha=0.3)
+    fig.tight_layout()
+    fig.savefig(path, dpi=110)
+
+
+def main(argv):
+    if len(argv) != 3:
+        sys.exit(__doc__)
+    rates = medians(argv[1])
+    chart(rates, argv[2])
+    print(table(rates))
+
+
+if __name__ == "__main__":
+    main(sys.argv)

@@ -1,0 +1,73 @@
+// The library's products and dot product, through its public interface (each
+// product allocates its result, as callers see it).
+#include <tarnvell/tarnvell.hpp>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "cases.hpp"
+#include "harness.hpp"
+#include "implementations.hpp"
+
+namespace bench {
+
+namespace {
+
+tarnvell::Matrix matrix(int rows, int cols, std::uint64_t seed)
+{
+    const std::vector<double> v =
+        values(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), seed);
+    tarnvell::Matrix m(rows, cols);
+    for (int j = 0; j < cols; ++j)
+        for (int i = 0; i < rows; ++i)
+            m(i, j) =
+                v[static_cast<std::size_t>(j) * static_cast<std::size_t>(rows) + static_cast<std::size_t>(i)];
+    return m;
+}
+
+tarnvell::Vector vector(int n, std::uint64_t seed)
+{
+    const std::vector<double> v = values(static_cast<std::size_t>(n), seed);
+    tarnvell::Vector out(n);
+    for (int i = 0; i < n; ++i)
+        out[i] = v[static_cast<std::size_t>(i)];
+    return out;
+}
+
+struct Product {
+    tarnvell::Matrix a, b;
+};
+
+struct MatrixVector {
+    tarnvell::Matrix a;
+    tarnvell::Vector v;
+};
+
+struct Dot {
+    tarnvell::Vector a, b;
+};
+
+} // namespace
+
+void add_tarnvell_products()
+{
+    for (const ProductShape& s : product_shapes())
+        add_case("gemm", "tarnvell", s.label, s.flops(), [s] {
+            return timed(
+                std::make_shared<Product>(Product{matrix(s.m, s.k, seed_a), matrix(s.k, s.n, seed_b)}),
+                [](Product& p) { benchmark::DoNotOptimize(p.a * p.b); });
+        });
+    for (int n : matrix_vector_sizes())
+        add_case("gemv", "tarnvell", std::to_string(n), 2.0 * n * n, [n] {
+            return timed(
+                std::make_shared<MatrixVector>(MatrixVector{matrix(n, n, seed_a), vector(n, seed_b)}),
+                [](MatrixVector& p) { benchmark::DoNotOptimize(p.a * p.v); });
+        });
+    add_case("dot", "tarnvell", std::to_string(dot_size), 2.0 * dot_size, [] {
+        return timed(std::make_shared<Dot>(Dot{vector(dot_size, seed_a), vector(dot_size, seed_b)}),
+                     [](Dot& p) { benchmark::DoNotOptimize(p.a * p.b); });
+    });
+}
+
+} // namespace bench

@@ -1,0 +1,30 @@
+// The one place that knows which kernel variants run: a table of them, chosen once
+// from what the CPU reports it supports. Every variant gives the same bits.
+#ifndef TARNVELL_SRC_FRAME_KERNEL_TABLE_HPP
+#define TARNVELL_SRC_FRAME_KERNEL_TABLE_HPP
+
+#include <vector>
+
+#include "matrix/kernels/gemm.hpp"
+#include "matrix/kernels/gemv.hpp"
+#include "vector/kernels/elementwise.hpp"
+
+namespace tarnvell {
+namespace kernels {
+
+struct KernelTable {
+    const char* name;
+    GemmVariant gemm;
+    GemvKernel gemv;
+    ElementwiseKernels elementwise;
+};
+
+// The table for this CPU: the widest instruction set it supports.
+const KernelTable& active_kernels();
+// Every table this CPU can run, the portable one first.
+std::vector<KernelTable> available_kernels();
+
+} // namespace kernels
+} // namespace tarnvell
+
+#endif

@@ -1,0 +1,86 @@
+// Blocked matrix product update, shared by the matrix product and the inversion.
+//
+//   update(op, m, n, k, a, b, c):  for every 0 <= i < m, 0 <= j < n and k ascending,
+//     Update::add       c(i, j) = a(i, k) * b(k, j) + c(i, j)
+//     Update::subtract  c(i, j) = c(i, j) - a(i, k) * b(k, j)
+//   each multiply and each add or subtract rounded on its own, starting from C's
+//   current values (a product into a +0.0 matrix is the plain dot-product order).
+// Speed comes only from updating many elements of C at once; one element's terms
+// are never reordered. C must not overlap A or B. The extra memory is two packing
+// buffers bounded by the variant's block sizes, allocated per call.
+#ifndef TARNVELL_SRC_MATRIX_KERNELS_GEMM_HPP
+#define TARNVELL_SRC_MATRIX_KERNELS_GEMM_HPP
+
+#include <cstddef>
+
+namespace tarnvell {
+namespace kernels {
+
+enum class Update { add, subtract };
+
+// A block of doubles, read (T = const double) or written (T = double), in one of
+// two forms:
+//   column table: element (i, j) is columns[j][row0 + i]   (Matrix storage)
+//   strided:      element (i, j) is data[i * row_stride + j * col_stride]
+template <class T> struct View {
+    T* const* columns = nullptr;
+    std::ptrdiff_t row0 = 0;
+    T* data = nullptr;
+    std::ptrdiff_t row_stride = 0;
+    std::ptrdiff_t col_stride = 0;
+
+    static View table(T* const* columns, std::ptrdiff_t row0 = 0)
+    {
+        View v;
+        v.columns = columns;
+        v.row0 = row0;
+        return v;
+    }
+    static View strided(T* data, std::ptrdiff_t row_stride, std::ptrdiff_t col_stride)
+    {
+        View v;
+        v.data = data;
+        v.row_stride = row_stride;
+        v.col_stride = col_stride;
+        return v;
+    }
+
+    // Address of element (0, j), and the distance from one row to the next.
+    T* column(std::ptrdiff_t j) const { return columns ? columns[j] + row0 : data + j * col_stride; }
+    std::ptrdiff_t row_step() const { return columns ? 1 : row_stride; }
+    // The view whose element (0, 0) is this view's element (i, j).
+    View shifted(std::ptrdiff_t i, std::ptrdiff_t j) const
+    {
+        return columns ? table(columns + j, row0 + i)
+                       : strided(data + i * row_stride + j * col_stride, row_stride, col_stride);
+    }
+};
+
+using Operand = View<const double>;
+using Target = View<double>;
+
+// Updates an mr x nr tile of C held as nr column pointers (rows contiguous) with
+// kc steps of packed panels: a holds mr values per step, b holds nr values per
+// step, each repeated b_copies times.
+using MicroKernel = void (*)(std::ptrdiff_t kc, const double* a, const double* b, double* const* c);
+
+// One micro-kernel variant: its register tile and the cache blocks around it.
+struct GemmVariant {
+    const char* name;
+    std::ptrdiff_t mr, nr;     // register tile
+    std::ptrdiff_t mc, kc, nc; // blocks: rows of A (a multiple of mr), summed index, columns of B (of nr)
+    std::ptrdiff_t b_copies;   // packed copies of each value of B, so a kernel can load them as a vector
+    MicroKernel add;
+    MicroKernel subtract;
+};
+
+// The update with the variant chosen for this CPU.
+void update(Update op, std::ptrdiff_t m, std::ptrdiff_t n, std::ptrdiff_t k, Operand a, Operand b, Target c);
+// The update with a given variant (the tests run every one).
+void update(const GemmVariant& variant, Update op, std::ptrdiff_t m, std::ptrdiff_t n, std::ptrdiff_t k,
+            Operand a, Operand b, Target c);
+
+} // namespace kernels
+} // namespace tarnvell
+
+#endif

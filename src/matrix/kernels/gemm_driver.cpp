@@ -1,0 +1,170 @@
+// The blocking and packing loops around a micro-kernel, the same for every variant.
+//
+// For each block of nc columns of B and each block of kc steps of the summed index
+// (in ascending order, so every element of C receives its terms in order), B's block
+// is packed into panels of nr columns; then for each block of mc rows of A, A's
+// block is packed into panels of mr rows and every mr x nr tile of C is updated by
+// the micro-kernel. C is stored and reloaded between k blocks, which is exact.
+#include "matrix/kernels/gemm.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "frame/kernel_table.hpp"
+
+namespace tarnvell {
+namespace kernels {
+
+namespace {
+
+using Index = std::ptrdiff_t;
+
+// Packs rows [0, rows) x steps [0, kc) of A into panels of mr rows, step-major,
+// padding the last panel with zeros. Each column of A is read in one sweep, since
+// its storage is contiguous and the columns lie apart.
+void pack_a(const Operand& a, Index rows, Index kc, Index mr, double* out)
+{
+    const Index step = a.row_step();
+    for (Index p = 0; p < kc; ++p) {
+        const double* src = a.column(p);
+        for (Index i0 = 0; i0 < rows; i0 += mr) {
+            double* to = out + (i0 / mr) * kc * mr + p * mr;
+            const Index height = std::min(mr, rows - i0);
+            for (Index i = 0; i < height; ++i)
+                to[i] = src[(i0 + i) * step];
+            for (Index i = height; i < mr; ++i)
+                to[i] = 0.0;
+        }
+    }
+}
+
+// Packs steps [0, kc) x columns [0, cols) of B into panels of nr columns,
+// step-major, each value repeated copies times, padding the last panel with zeros.
+// The output is written in order, one step of the panel after the other; sources
+// has room for nr column addresses.
+void pack_b(const Operand& b, Index kc, Index cols, Index nr, Index copies, const double** sources,
+            double* out)
+{
+    const Index step = b.row_step();
+    for (Index j0 = 0; j0 < cols; j0 += nr) {
+        const Index width = std::min(nr, cols - j0);
+        for (Index j = 0; j < width; ++j)
+            sources[j] = b.column(j0 + j);
+        for (Index p = 0; p < kc; ++p) {
+            for (Index j = 0; j < width; ++j, out += copies)
+                std::fill_n(out, copies, sources[j][p * step]);
+            out = std::fill_n(out, (nr - width) * copies, 0.0);
+        }
+    }
+}
+
+Index round_up(Index x, Index multiple) { return (x + multiple - 1) / multiple * multiple; }
+
+// A packing buffer starting on a cache line, so a kernel's vector loads never
+// straddle two lines.
+class PackBuffer {
+public:
+    explicit PackBuffer(Index count) : storage(new double[static_cast<std::size_t>(count + line)]) {}
+    double* get() const
+    {
+        const auto address = reinterpret_cast<std::uintptr_t>(storage.get());
+        return storage.get() + (line - address / sizeof(double) % line) % line;
+    }
+
+private:
+    static constexpr Index line = 64 / sizeof(double);
+    std::unique_ptr<double[]> storage;
+};
+
+// Per-call state: the variant, its packing buffers (no larger than the blocks, nor
+// than the operands) and a tile for edges.
+class Blocked {
+public:
+    Blocked(const GemmVariant& v, Update op, Index m, Index n, Index k)
+        : variant(v), kernel(op == Update::add ? v.add : v.subtract),
+          a_pack(std::min(v.mc, round_up(m, v.mr)) * std::min(v.kc, k)),
+          b_pack(std::min(v.kc, k) * std::min(v.nc, round_up(n, v.nr)) * v.b_copies),
+          edge(static_cast<std::size_t>(v.mr * v.nr)), columns(static_cast<std::size_t>(v.nr)),
+          sources(static_cast<std::size_t>(v.nr))
+    {}
+
+    void run(Index m, Index n, Index k, const Operand& a, const Operand& b, const Target& c)
+    {
+        for (Index jc = 0; jc < n; jc += variant.nc) {
+            const Index nc = std::min(variant.nc, n - jc);
+            for (Index pc = 0; pc < k; pc += variant.kc) {
+                const Index kc = std::min(variant.kc, k - pc);
+                pack_b(b.shifted(pc, jc), kc, nc, variant.nr, variant.b_copies, sources.data(), b_pack.get());
+                for (Index ic = 0; ic < m; ic += variant.mc) {
+                    const Index mc = std::min(variant.mc, m - ic);
+                    pack_a(a.shifted(ic, pc), mc, kc, variant.mr, a_pack.get());
+                    update_block(mc, nc, kc, c.shifted(ic, jc));
+                }
+            }
+        }
+    }
+
+private:
+    void update_block(Index mc, Index nc, Index kc, const Target& c)
+    {
+        const Index mr = variant.mr, nr = variant.nr;
+        for (Index jr = 0; jr < nc; jr += nr) {
+            const double* b_panel = b_pack.get() + (jr / nr) * kc * nr * variant.b_copies;
+            for (Index ir = 0; ir < mc; ir += mr) {
+                const double* a_panel = a_pack.get() + (ir / mr) * kc * mr;
+                const Index height = std::min(mr, mc - ir), width = std::min(nr, nc - jr);
+                if (height == mr && width == nr && c.row_step() == 1) {
+                    for (Index j = 0; j < nr; ++j)
+                        columns[static_cast<std::size_t>(j)] = c.column(jr + j) + ir;
+                    kernel(kc, a_panel, b_panel, columns.data());
+                } else {
+                    update_edge(kc, a_panel, b_panel, c.shifted(ir, jr), height, width);
+                }
+            }
+        }
+    }
+
+    // A partial tile (or one with non-contiguous rows) goes through a full-size
+    // copy; the padding rows and columns are computed and dropped.
+    void update_edge(Index kc, const double* a_panel, const double* b_panel, const Target& c, Index height,
+                     Index width)
+    {
+        const Index mr = variant.mr, step = c.row_step();
+        for (Index j = 0; j < variant.nr; ++j) {
+            double* tile = edge.data() + j * mr;
+            columns[static_cast<std::size_t>(j)] = tile;
+            for (Index i = 0; i < mr; ++i)
+                tile[i] = j < width && i < height ? c.column(j)[i * step] : 0.0;
+        }
+        kernel(kc, a_panel, b_panel, columns.data());
+        for (Index j = 0; j < width; ++j)
+            for (Index i = 0; i < height; ++i)
+                c.column(j)[i * step] = edge[static_cast<std::size_t>(j * mr + i)];
+    }
+
+    const GemmVariant& variant;
+    const MicroKernel kernel;
+    PackBuffer a_pack, b_pack;
+    std::vector<double> edge;
+    std::vector<double*> columns;
+    std::vector<const double*> sources;
+};
+
+} // namespace
+
+void update(const GemmVariant& variant, Update op, Index m, Index n, Index k, Operand a, Operand b, Target c)
+{
+    if (m <= 0 || n <= 0 || k <= 0)
+        return;
+    Blocked(variant, op, m, n, k).run(m, n, k, a, b, c);
+}
+
+void update(Update op, Index m, Index n, Index k, Operand a, Operand b, Target c)
+{
+    update(active_kernels().gemm, op, m, n, k, a, b, c);
+}
+
+} // namespace kernels
+} // namespace tarnvell

@@ -1,0 +1,36 @@
+// Portable 4 x 4 micro-kernel in plain C++, for CPUs without a dedicated variant.
+#include "matrix/kernels/gemm_variants.hpp"
+
+namespace tarnvell {
+namespace kernels {
+
+namespace {
+
+constexpr std::ptrdiff_t mr = 4, nr = 4;
+
+template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double* b, double* const* c)
+{
+    double acc[nr][mr];
+    for (std::ptrdiff_t j = 0; j < nr; ++j)
+        for (std::ptrdiff_t i = 0; i < mr; ++i)
+            acc[j][i] = c[j][i];
+    for (std::ptrdiff_t p = 0; p < kc; ++p, a += mr, b += nr)
+        for (std::ptrdiff_t j = 0; j < nr; ++j)
+            for (std::ptrdiff_t i = 0; i < mr; ++i) {
+                const double product = a[i] * b[j];
+                acc[j][i] = op == Update::add ? product + acc[j][i] : acc[j][i] - product;
+            }
+    for (std::ptrdiff_t j = 0; j < nr; ++j)
+        for (std::ptrdiff_t i = 0; i < mr; ++i)
+            c[j][i] = acc[j][i];
+}
+
+} // namespace
+
+GemmVariant gemm_portable_4x4()
+{
+    return {"portable 4x4", mr, nr, 128, 256, 1024, 1, tile<Update::add>, tile<Update::subtract>};
+}
+
+} // namespace kernels
+} // namespace tarnvell

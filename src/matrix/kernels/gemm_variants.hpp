@@ -1,0 +1,18 @@
+// The micro-kernel variants, one file each.
+#ifndef TARNVELL_SRC_MATRIX_KERNELS_GEMM_VARIANTS_HPP
+#define TARNVELL_SRC_MATRIX_KERNELS_GEMM_VARIANTS_HPP
+
+#include "matrix/kernels/gemm.hpp"
+
+namespace tarnvell {
+namespace kernels {
+
+GemmVariant gemm_portable_4x4();
+#if defined(TARNVELL_AVX2_KERNELS)
+GemmVariant gemm_avx2_8x6();
+#endif
+
+} // namespace kernels
+} // namespace tarnvell
+
+#endif

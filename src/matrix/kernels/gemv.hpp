@@ -1,0 +1,27 @@
+// Matrix-vector product kernels: for 0 <= i < rows and j ascending over cols,
+//   y[i] = a(i, j) * v[j] + y[i]
+// each multiply and add rounded, where column j of a is columns[j] (contiguous).
+// Rows are independent, so a kernel works on many of them at once and reads
+// several columns per pass over y.
+#ifndef TARNVELL_SRC_MATRIX_KERNELS_GEMV_HPP
+#define TARNVELL_SRC_MATRIX_KERNELS_GEMV_HPP
+
+#include <cstddef>
+
+namespace tarnvell {
+namespace kernels {
+
+using GemvKernel = void (*)(std::ptrdiff_t rows, std::ptrdiff_t cols, const double* const* columns,
+                            const double* v, double* y);
+
+void gemv_portable(std::ptrdiff_t rows, std::ptrdiff_t cols, const double* const* columns, const double* v,
+                   double* y);
+#if defined(TARNVELL_AVX2_KERNELS)
+void gemv_avx2(std::ptrdiff_t rows, std::ptrdiff_t cols, const double* const* columns, const double* v,
+               double* y);
+#endif
+
+} // namespace kernels
+} // namespace tarnvell
+
+#endif

@@ -1,0 +1,26 @@
+// Element-wise vector kernels: each output element is one rounded operation, so
+// any number of them can be computed at once.
+#ifndef TARNVELL_SRC_VECTOR_KERNELS_ELEMENTWISE_HPP
+#define TARNVELL_SRC_VECTOR_KERNELS_ELEMENTWISE_HPP
+
+#include <cstddef>
+
+namespace tarnvell {
+namespace kernels {
+
+struct ElementwiseKernels {
+    void (*sum)(std::ptrdiff_t n, const double* a, const double* b, double* out);        // a[i] + b[i]
+    void (*difference)(std::ptrdiff_t n, const double* a, const double* b, double* out); // a[i] - b[i]
+    void (*scale)(std::ptrdiff_t n, double factor, double* v);                           // factor * v[i]
+    bool (*equal)(std::ptrdiff_t n, const double* a, const double* b);                   // all a[i] == b[i]
+};
+
+ElementwiseKernels elementwise_portable();
+#if defined(TARNVELL_AVX2_KERNELS)
+ElementwiseKernels elementwise_avx2();
+#endif
+
+} // namespace kernels
+} // namespace tarnvell
+
+#endif

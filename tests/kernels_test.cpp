@@ -1,0 +1,308 @@
+// Every kernel variant this CPU can run, called directly through the internal
+// interface and compared bit for bit with the plain loops: shapes on both sides of
+// every tile and block edge, all value classes, every operand form.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/kernel_table.hpp"
+#include "support/bits.hpp"
+#include "support/generate.hpp"
+#include "support/reference.hpp"
+
+using support::Generator;
+using support::Values;
+using tarnvell::kernels::GemmVariant;
+using tarnvell::kernels::KernelTable;
+using tarnvell::kernels::Operand;
+using tarnvell::kernels::Target;
+using tarnvell::kernels::Update;
+
+namespace {
+
+const Values all_values[] = {Values::random, Values::integers, Values::special, Values::zeros, Values::huge};
+
+std::size_t at(std::ptrdiff_t i) { return static_cast<std::size_t>(i); }
+
+// c(i, j) = a(i, k) * b(k, j) + c(i, j), or c(i, j) - a(i, k) * b(k, j), for k
+// ascending: the update as written.
+reference::Mat plain_update(Update op, const reference::Mat& a, const reference::Mat& b, reference::Mat c)
+{
+    for (int i = 0; i < c.rows; ++i)
+        for (int j = 0; j < c.cols; ++j)
+            for (int k = 0; k < a.cols; ++k)
+                c.at(i, j) = op == Update::add ? a.at(i, k) * b.at(k, j) + c.at(i, j)
+                                               : c.at(i, j) - a.at(i, k) * b.at(k, j);
+    return c;
+}
+
+::testing::AssertionResult same_bits_as(const reference::Mat& got, const reference::Mat& want)
+{
+    for (int j = 0; j < want.cols; ++j)
+        for (int i = 0; i < want.rows; ++i)
+            if (!support::same_bits(got.at(i, j), want.at(i, j)))
+                return ::testing::AssertionFailure()
+                       << "element (" << i << ", " << j << "): got " << support::hex(got.at(i, j))
+                       << ", want " << support::hex(want.at(i, j));
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult same_bits_as(const reference::Vec& got, const reference::Vec& want)
+{
+    for (std::size_t i = 0; i < want.size(); ++i)
+        if (!support::same_bits(got[i], want[i]))
+            return ::testing::AssertionFailure() << "element " << i << ": got " << support::hex(got[i])
+                                                 << ", want " << support::hex(want[i]);
+    return ::testing::AssertionSuccess();
+}
+
+std::vector<const double*> columns_of(const reference::Mat& m)
+{
+    std::vector<const double*> table;
+    for (const reference::Vec& c : m.columns)
+        table.push_back(c.data());
+    return table;
+}
+
+std::vector<double*> columns_of(reference::Mat& m)
+{
+    std::vector<double*> table;
+    for (reference::Vec& c : m.columns)
+        table.push_back(c.data());
+    return table;
+}
+
+// The update through a variant, on operands in Matrix-like column form.
+reference::Mat run_update(const GemmVariant& variant, Update op, const reference::Mat& a,
+                          const reference::Mat& b, reference::Mat c)
+{
+    const std::vector<const double*> a_columns = columns_of(a), b_columns = columns_of(b);
+    const std::vector<double*> c_columns = columns_of(c);
+    tarnvell::kernels::update(variant, op, c.rows, c.cols, a.cols, Operand::table(a_columns.data()),
+                              Operand::table(b_columns.data()), Target::table(c_columns.data()));
+    return c;
+}
+
+// The variant with tiny cache blocks, so that small shapes cross several blocks.
+GemmVariant with_small_blocks(GemmVariant v)
+{
+    v.mc = 2 * v.mr;
+    v.kc = 3;
+    v.nc = 2 * v.nr;
+    return v;
+}
+
+// Sizes on both sides of the tile and block edges of one dimension, and a prime.
+std::vector<int> edges(std::ptrdiff_t tile, std::ptrdiff_t block)
+{
+    const int t = static_cast<int>(tile), b = static_cast<int>(block);
+    return {0, 1, t - 1, t, t + 1, b - 1, b, b + 1, 2 * b + t + 1, 37};
+}
+
+std::string describe(const KernelTable& table, const GemmVariant& v, int m, int n, int k, Values kind)
+{
+    return std::string(table.name) + " blocks " + std::to_string(v.mc) + "x" + std::to_string(v.kc) + "x" +
+           std::to_string(v.nc) + " m=" + std::to_string(m) + " n=" + std::to_string(n) +
+           " k=" + std::to_string(k) + " " + support::name(kind);
+}
+
+void expect_product_matches(const KernelTable& table, const GemmVariant& v, int m, int n, int k, Values kind,
+                            Generator& gen)
+{
+    SCOPED_TRACE(describe(table, v, m, n, k, kind));
+    const reference::Mat a = gen.mat(m, k, kind), b = gen.mat(k, n, kind);
+    EXPECT_TRUE(
+        same_bits_as(run_update(v, Update::add, a, b, reference::Mat(m, n)), reference::product(a, b)));
+    const reference::Mat c = gen.mat(m, n, kind);
+    EXPECT_TRUE(same_bits_as(run_update(v, Update::add, a, b, c), plain_update(Update::add, a, b, c)));
+    EXPECT_TRUE(
+        same_bits_as(run_update(v, Update::subtract, a, b, c), plain_update(Update::subtract, a, b, c)));
+}
+
+TEST(GemmKernels, SmallBlocksEveryEdge)
+{
+    Generator gen(11);
+    for (const KernelTable& table : tarnvell::kernels::available_kernels()) {
+        const GemmVariant v = with_small_blocks(table.gemm);
+        for (Values kind : all_values)
+            for (int m : edges(v.mr, v.mc))
+                for (int n : edges(v.nr, v.nc))
+                    for (int k : {0, 1, 2, 3, 4, 7, 11})
+                        expect_product_matches(table, v, m, n, k, kind, gen);
+    }
+}
+
+TEST(GemmKernels, RealBlockEdges)
+{
+    Generator gen(12);
+    for (const KernelTable& table : tarnvell::kernels::available_kernels()) {
+        const GemmVariant& v = table.gemm;
+        const int mr = static_cast<int>(v.mr), nr = static_cast<int>(v.nr);
+        const int mc = static_cast<int>(v.mc), kc = static_cast<int>(v.kc), nc = static_cast<int>(v.nc);
+        const int shapes[][3] = {{mc - 1, nr + 1, kc + 1}, {mc + 1, nr - 1, kc - 1},    {mr + 1, nc + 1, 3},
+                                 {2, nc - 1, kc},          {2 * mc + 5, 2, 2 * kc + 1}, {3, 5, 2 * kc + 1}};
+        for (Values kind : {Values::random, Values::special})
+            for (const auto& s : shapes)
+                expect_product_matches(table, v, s[0], s[1], s[2], kind, gen);
+    }
+}
+
+// Terms that cancel: the result depends on the order of the sum, e.g.
+// (0 + 2^53) + 1 - 2^53 is 0 in ascending order and 1 in another.
+TEST(GemmKernels, CancellingSums)
+{
+    Generator gen(13);
+    const double pieces[] = {0x1p53, -0x1p53, 1.0, -1.0, 0.5, 0x1p-60};
+    for (const KernelTable& table : tarnvell::kernels::available_kernels())
+        for (int k : {3, 17, 64, 301}) {
+            const int m = 2 * static_cast<int>(table.gemm.mr) + 1, n = static_cast<int>(table.gemm.nr) + 2;
+            reference::Mat a(m, k), b(k, n);
+            for (reference::Vec& c : a.columns)
+                for (double& e : c)
+                    e = pieces[gen.pick(6)];
+            for (reference::Vec& c : b.columns)
+                for (double& e : c)
+                    e = pieces[gen.pick(4) + 2];
+            SCOPED_TRACE(describe(table, table.gemm, m, n, k, Values::integers) + " cancelling");
+            EXPECT_TRUE(same_bits_as(run_update(table.gemm, Update::add, a, b, reference::Mat(m, n)),
+                                     reference::product(a, b)));
+        }
+}
+
+// The inversion's form: multipliers in a column-major work buffer with a leading
+// dimension, saved rows in a row-major buffer, and C a range of rows of columns
+// stored apart; rows outside the range stay as they were.
+TEST(GemmKernels, StridedOperandsAndRowRange)
+{
+    Generator gen(14);
+    for (const KernelTable& table : tarnvell::kernels::available_kernels())
+        for (const GemmVariant& v : {table.gemm, with_small_blocks(table.gemm)})
+            for (Update op : {Update::add, Update::subtract}) {
+                const int rows = 41, first = 5, m = 29, n = 23, k = 13, lda = m + 3;
+                SCOPED_TRACE(describe(table, v, m, n, k, Values::special));
+                const reference::Mat a = gen.mat(m, k, Values::special), b = gen.mat(k, n, Values::special);
+                reference::Mat whole = gen.mat(rows, n, Values::special);
+
+                std::vector<double> a_buffer(at(lda * k)), b_buffer(at(k * n));
+                for (int i = 0; i < m; ++i)
+                    for (int p = 0; p < k; ++p)
+                        a_buffer[at(p * lda + i)] = a.at(i, p);
+                for (int p = 0; p < k; ++p)
+                    for (int j = 0; j < n; ++j)
+                        b_buffer[at(p * n + j)] = b.at(p, j);
+
+                reference::Mat want = whole, c(m, n);
+                for (int j = 0; j < n; ++j)
+                    for (int i = 0; i < m; ++i)
+                        c.at(i, j) = whole.at(first + i, j);
+                c = plain_update(op, a, b, c);
+                for (int j = 0; j < n; ++j)
+                    for (int i = 0; i < m; ++i)
+                        want.at(first + i, j) = c.at(i, j);
+
+                const std::vector<double*> columns = columns_of(whole);
+                tarnvell::kernels::update(v, op, m, n, k, Operand::strided(a_buffer.data(), 1, lda),
+                                          Operand::strided(b_buffer.data(), n, 1),
+                                          Target::table(columns.data(), first));
+                EXPECT_TRUE(same_bits_as(whole, want));
+            }
+}
+
+// A target with rows apart (row-major) goes through the edge path everywhere.
+TEST(GemmKernels, RowMajorTarget)
+{
+    Generator gen(15);
+    for (const KernelTable& table : tarnvell::kernels::available_kernels()) {
+        const int m = 19, n = 14, k = 9;
+        const reference::Mat a = gen.mat(m, k, Values::random), b = gen.mat(k, n, Values::random);
+        const reference::Mat c = gen.mat(m, n, Values::random);
+        std::vector<double> c_buffer(at(m * n));
+        for (int i = 0; i < m; ++i)
+            for (int j = 0; j < n; ++j)
+                c_buffer[at(i * n + j)] = c.at(i, j);
+        const std::vector<const double*> a_columns = columns_of(a), b_columns = columns_of(b);
+        tarnvell::kernels::update(table.gemm, Update::subtract, m, n, k, Operand::table(a_columns.data()),
+                                  Operand::table(b_columns.data()), Target::strided(c_buffer.data(), n, 1));
+        reference::Mat got(m, n);
+        for (int i = 0; i < m; ++i)
+            for (int j = 0; j < n; ++j)
+                got.at(i, j) = c_buffer[at(i * n + j)];
+        SCOPED_TRACE(table.name);
+        EXPECT_TRUE(same_bits_as(got, plain_update(Update::subtract, a, b, c)));
+    }
+}
+
+TEST(GemvKernels, EveryShape)
+{
+    Generator gen(16);
+    for (const KernelTable& table : tarnvell::kernels::available_kernels())
+        for (Values kind : all_values)
+            for (int rows : {0, 1, 3, 4, 7, 8, 9, 15, 16, 17, 33})
+                for (int cols : {0, 1, 3, 4, 7, 8, 9, 16, 17, 23}) {
+                    SCOPED_TRACE(std::string(table.name) + " rows=" + std::to_string(rows) +
+                                 " cols=" + std::to_string(cols) + " " + support::name(kind));
+                    const reference::Mat a = gen.mat(rows, cols, kind);
+                    const reference::Vec v = gen.vec(cols, kind);
+                    reference::Vec y(at(rows), 0.0);
+                    const std::vector<const double*> columns = columns_of(a);
+                    table.gemv(rows, cols, columns.data(), v.data(), y.data());
+                    EXPECT_TRUE(same_bits_as(y, reference::product(a, v)));
+                }
+}
+
+TEST(ElementwiseKernels, EveryLength)
+{
+    Generator gen(17);
+    for (const KernelTable& table : tarnvell::kernels::available_kernels())
+        for (Values kind : all_values)
+            for (int n : {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 33}) {
+                SCOPED_TRACE(std::string(table.name) + " n=" + std::to_string(n) + " " + support::name(kind));
+                const reference::Vec a = gen.vec(n, kind), b = gen.vec(n, kind);
+                const double x = gen.value(kind);
+                reference::Vec out(at(n));
+                table.elementwise.sum(n, a.data(), b.data(), out.data());
+                EXPECT_TRUE(same_bits_as(out, reference::sum(a, b)));
+                table.elementwise.difference(n, a.data(), b.data(), out.data());
+                EXPECT_TRUE(same_bits_as(out, reference::difference(a, b)));
+                out = a;
+                table.elementwise.scale(n, x, out.data());
+                reference::Vec scaled = a;
+                reference::scale(scaled, x);
+                EXPECT_TRUE(same_bits_as(out, scaled));
+                EXPECT_EQ(table.elementwise.equal(n, a.data(), b.data()), reference::equal(a, b) == 1);
+            }
+}
+
+// One differing element at every position; -0.0 equals 0.0, NaN equals nothing.
+TEST(ElementwiseKernels, EqualFindsEveryPosition)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const KernelTable& table : tarnvell::kernels::available_kernels())
+        for (int n : {1, 4, 5, 8, 13}) {
+            const reference::Vec a(at(n), 1.5);
+            EXPECT_TRUE(table.elementwise.equal(n, a.data(), a.data())) << table.name << " n=" << n;
+            for (int i = 0; i < n; ++i) {
+                SCOPED_TRACE(std::string(table.name) + " n=" + std::to_string(n) + " at " +
+                             std::to_string(i));
+                reference::Vec b = a;
+                b[at(i)] = 2.5;
+                EXPECT_FALSE(table.elementwise.equal(n, a.data(), b.data()));
+                b[at(i)] = nan;
+                EXPECT_FALSE(table.elementwise.equal(n, b.data(), b.data()));
+                reference::Vec zero(at(n), 0.0), negative_zero(at(n), 0.0);
+                negative_zero[at(i)] = -0.0;
+                EXPECT_TRUE(table.elementwise.equal(n, zero.data(), negative_zero.data()));
+            }
+        }
+}
+
+TEST(KernelTable, PortableAlwaysAvailableAndActiveIsTheWidest)
+{
+    const std::vector<KernelTable> tables = tarnvell::kernels::available_kernels();
+    ASSERT_FALSE(tables.empty());
+    EXPECT_EQ(std::string(tables.front().name), "portable");
+    EXPECT_EQ(std::string(tarnvell::kernels::active_kernels().name), tables.back().name);
+}
+
+} // namespace
