@@ -31,6 +31,12 @@ inline std::vector<int> matrix_vector_sizes() { return {256, 2048, 8192}; }
 
 constexpr int dot_size = 1000000;
 
+// Inversion and solving: n x n, with an n-vector right side.
+inline std::vector<int> inverse_sizes() { return {64, 256, 512, 1024, 2048}; }
+// Nominal operation counts: an inverse costs 2 n^3, an LU solve 2/3 n^3.
+inline double inverse_flops(int n) { return 2.0 * n * n * n; }
+inline double solve_flops(int n) { return 2.0 / 3.0 * n * n * n; }
+
 // count values in [-1, 1), the same sequence for the same seed (splitmix64).
 inline std::vector<double> values(std::size_t count, std::uint64_t seed)
 {
@@ -48,6 +54,18 @@ inline std::vector<double> values(std::size_t count, std::uint64_t seed)
 
 // Seeds of the operands: A, B (or the vector) of every case.
 constexpr std::uint64_t seed_a = 1, seed_b = 2;
+
+// The operands of each operation, in an implementation's own types.
+template <class Matrix> struct ProductOperands {
+    Matrix a, b;
+};
+template <class Matrix, class Vector> struct MatrixVectorOperands {
+    Matrix a;
+    Vector v;
+};
+template <class Vector> struct DotOperands {
+    Vector a, b;
+};
 
 } // namespace bench
 

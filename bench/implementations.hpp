@@ -9,16 +9,24 @@ void add_tarnvell_products();
 void add_reference_products();
 void add_openblas_products();
 void add_eigen_products();
+void add_tarnvell_inverse();
+void add_openblas_inverse();
+void add_eigen_inverse();
 
 inline void register_implementations()
 {
     add_tarnvell_products();
     add_reference_products();
+    add_tarnvell_inverse();
 #if defined(TARNVELL_BENCH_OPENBLAS)
     add_openblas_products();
 #endif
+#if defined(TARNVELL_BENCH_LAPACKE)
+    add_openblas_inverse();
+#endif
 #if defined(TARNVELL_BENCH_EIGEN)
     add_eigen_products();
+    add_eigen_inverse();
 #endif
 }
 

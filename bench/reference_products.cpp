@@ -24,18 +24,9 @@ reference::Mat matrix(int rows, int cols, std::uint64_t seed)
     return m;
 }
 
-struct Product {
-    reference::Mat a, b;
-};
-
-struct MatrixVector {
-    reference::Mat a;
-    reference::Vec v;
-};
-
-struct Dot {
-    reference::Vec a, b;
-};
+using Product = ProductOperands<reference::Mat>;
+using MatrixVector = MatrixVectorOperands<reference::Mat, reference::Vec>;
+using Dot = DotOperands<reference::Vec>;
 
 constexpr double largest_product = 2.0 * 512 * 512 * 512;
 

@@ -9,44 +9,15 @@
 #include "cases.hpp"
 #include "harness.hpp"
 #include "implementations.hpp"
+#include "tarnvell_operands.hpp"
 
 namespace bench {
 
 namespace {
 
-tarnvell::Matrix matrix(int rows, int cols, std::uint64_t seed)
-{
-    const std::vector<double> v =
-        values(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), seed);
-    tarnvell::Matrix m(rows, cols);
-    for (int j = 0; j < cols; ++j)
-        for (int i = 0; i < rows; ++i)
-            m(i, j) =
-                v[static_cast<std::size_t>(j) * static_cast<std::size_t>(rows) + static_cast<std::size_t>(i)];
-    return m;
-}
-
-tarnvell::Vector vector(int n, std::uint64_t seed)
-{
-    const std::vector<double> v = values(static_cast<std::size_t>(n), seed);
-    tarnvell::Vector out(n);
-    for (int i = 0; i < n; ++i)
-        out[i] = v[static_cast<std::size_t>(i)];
-    return out;
-}
-
-struct Product {
-    tarnvell::Matrix a, b;
-};
-
-struct MatrixVector {
-    tarnvell::Matrix a;
-    tarnvell::Vector v;
-};
-
-struct Dot {
-    tarnvell::Vector a, b;
-};
+using Product = ProductOperands<tarnvell::Matrix>;
+using MatrixVector = MatrixVectorOperands<tarnvell::Matrix, tarnvell::Vector>;
+using Dot = DotOperands<tarnvell::Vector>;
 
 } // namespace
 

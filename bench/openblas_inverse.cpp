@@ -1,0 +1,59 @@
+// LAPACK on OpenBLAS, one thread: the inverse by dgetrf + dgetri, the solution by
+// dgesv. Both overwrite their operands, so every call starts from a fresh copy
+// (an n^2 copy against n^3 work).
+#include <cblas.h>
+#include <lapacke.h>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "cases.hpp"
+#include "harness.hpp"
+#include "implementations.hpp"
+
+namespace bench {
+
+namespace {
+
+struct System {
+    std::vector<double> a, b, lu, x;
+    std::vector<lapack_int> pivots;
+};
+
+std::shared_ptr<System> system(int n)
+{
+    const std::size_t count = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
+    return std::make_shared<System>(System{values(count, seed_a), values(static_cast<std::size_t>(n), seed_b),
+                                           std::vector<double>(count),
+                                           std::vector<double>(static_cast<std::size_t>(n)),
+                                           std::vector<lapack_int>(static_cast<std::size_t>(n))});
+}
+
+} // namespace
+
+void add_openblas_inverse()
+{
+    openblas_set_num_threads(1);
+    for (int n : inverse_sizes()) {
+        const std::string shape = std::to_string(n);
+        add_case("inverse", "openblas", shape, inverse_flops(n), [n] {
+            return timed(system(n), [n](System& s) {
+                s.lu = s.a;
+                LAPACKE_dgetrf(LAPACK_COL_MAJOR, n, n, s.lu.data(), n, s.pivots.data());
+                LAPACKE_dgetri(LAPACK_COL_MAJOR, n, s.lu.data(), n, s.pivots.data());
+                benchmark::ClobberMemory();
+            });
+        });
+        add_case("solve", "openblas", shape, solve_flops(n), [n] {
+            return timed(system(n), [n](System& s) {
+                s.lu = s.a;
+                s.x = s.b;
+                LAPACKE_dgesv(LAPACK_COL_MAJOR, n, 1, s.lu.data(), n, s.pivots.data(), s.x.data(), n);
+                benchmark::ClobberMemory();
+            });
+        });
+    }
+}
+
+} // namespace bench

@@ -1,0 +1,35 @@
+// Gauss-Jordan inversion with partial pivoting on raw columns, in two ways that give
+// the same bits: the literal elimination, and a blocked one that does half of
+// the work (see gauss_jordan_blocked.cpp). Both read the operand's n columns and
+// write the inverse into n result columns of n doubles; the operand never changes.
+#ifndef TARNVELL_SRC_MATRIX_INVERSION_GAUSS_JORDAN_HPP
+#define TARNVELL_SRC_MATRIX_INVERSION_GAUSS_JORDAN_HPP
+
+#include "matrix/kernels/gemm.hpp"
+
+namespace tarnvell {
+namespace inversion {
+
+enum class Outcome {
+    inverted,
+    zero_pivot, // a pivot was exactly 0.0; the result columns hold no inverse
+    not_finite, // the blocked way met a pivot or multiplier that is infinite or NaN
+};
+
+// Every row operation on the whole working matrix and the whole reference matrix,
+// the reference starting as the identity. Never returns not_finite.
+Outcome invert_literal(int n, const double* const* operand, double* const* result);
+
+// Steps in blocks of block_steps (>= 1), with the delayed updates done by the given
+// product variant. Returns not_finite as soon as it meets a non-finite pivot or
+// multiplier, whose steps it cannot take in its way; the literal way then applies.
+Outcome invert_blocked(int n, const double* const* operand, double* const* result,
+                       const kernels::GemmVariant& gemm, int block_steps);
+
+// Steps per block that suit the cache sizes of current CPUs.
+constexpr int default_block_steps = 64;
+
+} // namespace inversion
+} // namespace tarnvell
+
+#endif

@@ -1,0 +1,224 @@
+// Blocked Gauss-Jordan inversion, bit for bit the literal elimination's result.
+//
+// Only each element's own sequence of operations is fixed, which leaves room for:
+// - Dead columns: after step k, column k of W is read by nothing but itself, so it
+//   is dropped. At the same step exactly one column of R gets its first entry
+//   other than 0.0 and 1.0 (the one whose 1.0 the swap brought into row k), so the
+//   working table X keeps n columns: X(:, k) is W's column k up to step k and that
+//   column of R from then on, stored directly in the result.
+// - Untouched columns of R: before its 1.0 reaches the pivot row, every column of R
+//   holds that 1.0 and the same (signed) zeros in every other row. One shared vector
+//   u takes the steps in their place, and a column is built from it when its 1.0
+//   becomes the pivot row. This needs 0 * f to stay a zero, so a non-finite pivot or
+//   multiplier ends this way (not_finite) and the literal way takes over.
+// - Delayed updates: within a block of steps, the columns outside the block ("late")
+//   are brought up to date afterwards. Each late element still receives the block's
+//   steps one after the other; the row swaps move whole rows, the saved multipliers
+//   F moving with their rows; the block's rows are taken in step order (each pivot
+//   row G(t) is finished at its own step: its earlier updates, then the division),
+//   and every other row receives x = x - F(i, t) * G(t) for t ascending, which is a
+//   product with an ordered summed index, done by the packed product kernel.
+// - Within a block the same idea recurses on halves down to small leaves, where
+//   every step updates the leaf's columns and u at once.
+#include "matrix/inversion/gauss_jordan.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "matrix/kernels/column_elimination.hpp"
+
+namespace tarnvell {
+namespace inversion {
+
+namespace {
+
+using Index = std::ptrdiff_t;
+using Columns = std::vector<double*>;
+
+// Steps whose columns are updated at every step, without delay.
+constexpr Index leaf_steps = 16;
+
+std::unique_ptr<double[]> buffer(Index count)
+{
+    return std::unique_ptr<double[]>(new double[static_cast<std::size_t>(count)]);
+}
+
+class Blocked {
+public:
+    Blocked(Index size, const double* const* operand, double* const* result, const kernels::GemmVariant& gemm,
+            Index block_steps)
+        : n(size), block(std::min(block_steps, std::max<Index>(size, 1))), result(result), gemm(gemm),
+          working(buffer(n * n)), shared(buffer(n)), multipliers(buffer(n * block)),
+          pivot_rows(buffer(block * n)), x(static_cast<std::size_t>(n)), owner(static_cast<std::size_t>(n)),
+          pivots(static_cast<std::size_t>(block)), swaps(static_cast<std::size_t>(block))
+    {
+        for (Index j = 0; j < n; ++j) {
+            double* w = working.get() + j * n;
+            std::copy(operand[j], operand[j] + n, w);
+            x[static_cast<std::size_t>(j)] = w;
+            owner[static_cast<std::size_t>(j)] = j;
+        }
+        std::fill(shared.get(), shared.get() + n, 0.0);
+    }
+
+    Outcome run()
+    {
+        for (first = 0; first < n; first += block) {
+            const Index end = std::min(n, first + block);
+            const Outcome outcome = steps(first, end);
+            if (outcome != Outcome::inverted)
+                return outcome;
+            Columns late(x.begin(), x.begin() + first);
+            late.insert(late.end(), x.begin() + end, x.end());
+            delayed_update(first, end, late);
+        }
+        return Outcome::inverted;
+    }
+
+private:
+    double* column(Index j) const { return x[static_cast<std::size_t>(j)]; }
+    double* f(Index k) const { return multipliers.get() + (k - first) * n; }
+
+    // Steps k0 to k1 - 1 on X's columns k0 to k1 - 1 and u; the other columns wait.
+    Outcome steps(Index k0, Index k1)
+    {
+        if (k1 - k0 <= leaf_steps) {
+            for (Index k = k0; k < k1; ++k) {
+                const Outcome outcome = leaf_step(k, k0, k1);
+                if (outcome != Outcome::inverted)
+                    return outcome;
+            }
+            return Outcome::inverted;
+        }
+        const Index middle = k0 + (k1 - k0) / 2;
+        Outcome outcome = steps(k0, middle);
+        if (outcome != Outcome::inverted)
+            return outcome;
+        delayed_update(k0, middle, Columns(x.begin() + middle, x.begin() + k1));
+        outcome = steps(middle, k1);
+        if (outcome != Outcome::inverted)
+            return outcome;
+        delayed_update(middle, k1, Columns(x.begin() + k0, x.begin() + middle));
+        return Outcome::inverted;
+    }
+
+    // Step k on X's columns e0 to e1 - 1 and u.
+    Outcome leaf_step(Index k, Index e0, Index e1)
+    {
+        const Index p = kernels::pivot_row(column(k), k, n);
+        if (p != k) {
+            for (Index j = e0; j < e1; ++j)
+                std::swap(column(j)[k], column(j)[p]);
+            std::swap(shared[k], shared[p]);
+            for (Index t = first; t < k; ++t)
+                std::swap(f(t)[k], f(t)[p]);
+            std::swap(owner[static_cast<std::size_t>(k)], owner[static_cast<std::size_t>(p)]);
+        }
+        swaps[static_cast<std::size_t>(k - first)] = p;
+        const double d = column(k)[k];
+        if (d == 0.0)
+            return Outcome::zero_pivot;
+        double* fk = f(k);
+        std::copy(column(k), column(k) + n, fk);
+        if (!all_finite(fk))
+            return Outcome::not_finite;
+        pivots[static_cast<std::size_t>(k - first)] = d;
+
+        double* born = result[owner[static_cast<std::size_t>(k)]];
+        std::copy(shared.get(), shared.get() + n, born);
+        born[k] = 1.0;
+        x[static_cast<std::size_t>(k)] = born;
+
+        for (Index j = e0; j < e1; ++j)
+            kernels::normalise_and_eliminate(column(j), fk, k, n, d);
+        kernels::normalise_and_eliminate(shared.get(), fk, k, n, d);
+        return Outcome::inverted;
+    }
+
+    bool all_finite(const double* v) const
+    {
+        bool finite = true;
+        for (Index i = 0; i < n; ++i)
+            finite = finite && std::isfinite(v[i]);
+        return finite;
+    }
+
+    // Brings the late columns up to date with steps k0 to k1 - 1. Their rows k0 to
+    // k1 - 1 are copied into a strip, a row after the other, so the pivot rows are
+    // finished and updated with long loops across the columns.
+    void delayed_update(Index k0, Index k1, const Columns& late)
+    {
+        const Index count = static_cast<Index>(late.size());
+        if (count == 0)
+            return;
+        double* strip = pivot_rows.get();
+        for (Index q = 0; q < count; ++q) {
+            double* c = late[static_cast<std::size_t>(q)];
+            for (Index k = k0; k < k1; ++k) {
+                std::swap(c[k], c[swaps[static_cast<std::size_t>(k - first)]]);
+                strip[(k - k0) * count + q] = c[k];
+            }
+        }
+        finish_pivot_rows(strip, count, k0, k1);
+        const kernels::Operand g = kernels::Operand::strided(strip, count, 1);
+        if (k0 > 0)
+            kernels::update(gemm, kernels::Update::subtract, k0, count, k1 - k0,
+                            kernels::Operand::strided(f(k0), 1, n), g, kernels::Target::table(late.data()));
+        if (k1 < n)
+            kernels::update(gemm, kernels::Update::subtract, n - k1, count, k1 - k0,
+                            kernels::Operand::strided(f(k0) + k1, 1, n), g,
+                            kernels::Target::table(late.data(), k1));
+        update_pivot_rows(strip, count, k0, k1);
+        for (Index q = 0; q < count; ++q) {
+            double* c = late[static_cast<std::size_t>(q)];
+            for (Index k = k0; k < k1; ++k)
+                c[k] = strip[(k - k0) * count + q];
+        }
+    }
+
+    // Row i of the strip at step i, for i from k0 to k1 - 1: the updates of the steps
+    // before it, then the division by the pivot. The rows become the pivot rows G(i).
+    void finish_pivot_rows(double* strip, Index count, Index k0, Index k1) const
+    {
+        for (Index i = k0; i < k1; ++i) {
+            double* row = strip + (i - k0) * count;
+            kernels::subtract_rows(row, strip, f(k0) + i, n, i - k0, count);
+            const double d = pivots[static_cast<std::size_t>(i - first)];
+            for (Index q = 0; q < count; ++q)
+                row[q] = row[q] / d;
+        }
+    }
+
+    // Row i of the strip after step i: the updates of the later steps of the block.
+    // Rows are taken in increasing order, so the rows below still hold G.
+    void update_pivot_rows(double* strip, Index count, Index k0, Index k1) const
+    {
+        for (Index i = k0; i + 1 < k1; ++i)
+            kernels::subtract_rows(strip + (i - k0) * count, strip + (i + 1 - k0) * count, f(i + 1) + i, n,
+                                   k1 - i - 1, count);
+    }
+
+    const Index n, block;
+    double* const* const result;
+    const kernels::GemmVariant& gemm;
+    std::unique_ptr<double[]> working, shared, multipliers, pivot_rows;
+    Columns x;                  // X's columns
+    std::vector<Index> owner;   // row r: the untouched column of R whose 1.0 is in it
+    std::vector<double> pivots; // pivot of each step of the block
+    std::vector<Index> swaps;   // row swapped with row k at each step of the block
+    Index first = 0;            // the block's first step
+};
+
+} // namespace
+
+Outcome invert_blocked(int n, const double* const* operand, double* const* result,
+                       const kernels::GemmVariant& gemm, int block_steps)
+{
+    return Blocked(n, operand, result, gemm, block_steps).run();
+}
+
+} // namespace inversion
+} // namespace tarnvell

@@ -1,0 +1,213 @@
+// Every way the library can invert a matrix (the literal elimination, the blocked one
+// with several block sizes and every product variant this CPU runs, and operator~ that
+// chooses between them) against the literal reference, bit for bit.
+#include <tarnvell/tarnvell.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "frame/kernel_table.hpp"
+#include "matrix/inversion/gauss_jordan.hpp"
+#include "support/bits.hpp"
+#include "support/convert.hpp"
+#include "support/generate.hpp"
+#include "support/reference.hpp"
+
+using support::Generator;
+using support::same_bits_as;
+using support::Values;
+using tarnvell::inversion::Outcome;
+
+namespace {
+
+const std::string zero_pivot_message = "Division the line by zero";
+
+// One way of inverting, on raw columns.
+struct Path {
+    std::string name;
+    std::function<Outcome(int, const double* const*, double* const*)> invert;
+    bool may_decline; // may answer not_finite, leaving the matrix to the literal way
+};
+
+std::vector<Path> paths()
+{
+    std::vector<Path> all{{"literal", tarnvell::inversion::invert_literal, false}};
+    for (const tarnvell::kernels::KernelTable& table : tarnvell::kernels::available_kernels())
+        for (int block : {1, 3, 13, 40, tarnvell::inversion::default_block_steps}) {
+            const tarnvell::kernels::GemmVariant gemm = table.gemm;
+            all.push_back({std::string("blocked ") + table.name + " b=" + std::to_string(block),
+                           [gemm, block](int n, const double* const* a, double* const* r) {
+                               return tarnvell::inversion::invert_blocked(n, a, r, gemm, block);
+                           },
+                           true});
+        }
+    return all;
+}
+
+// Runs one path and checks its outcome and bits against the reference; a path that
+// declines must be met by the literal way giving the reference's outcome.
+void expect_path_matches(const Path& path, const reference::Mat& a, const reference::Inverse& want,
+                         bool finite_steps)
+{
+    const int n = a.rows;
+    std::vector<const double*> operand;
+    for (const reference::Vec& c : a.columns)
+        operand.push_back(c.data());
+    reference::Mat r(n, n);
+    std::vector<double*> result;
+    for (reference::Vec& c : r.columns)
+        result.push_back(c.data());
+    const reference::Mat before = a;
+
+    const Outcome outcome = path.invert(n, operand.data(), result.data());
+    EXPECT_TRUE(same_bits_as(support::to_library(a), before)) << "the operand changed";
+    if (outcome == Outcome::not_finite) {
+        EXPECT_TRUE(path.may_decline && !finite_steps) << "declined a matrix it must invert";
+        return;
+    }
+    if (outcome == Outcome::zero_pivot) {
+        EXPECT_EQ(want.thrown, zero_pivot_message);
+        return;
+    }
+    EXPECT_EQ(want.thrown, "");
+    if (want.thrown.empty())
+        EXPECT_TRUE(same_bits_as(support::to_library(r), want.value));
+}
+
+// operator~ itself: the value, or the thrown text with the operand unchanged.
+void expect_operator_matches(const reference::Mat& a, const reference::Inverse& want)
+{
+    const tarnvell::Matrix operand = support::to_library(a);
+    try {
+        const tarnvell::Matrix got = ~operand;
+        EXPECT_EQ(want.thrown, "");
+        EXPECT_TRUE(same_bits_as(got, want.value));
+    } catch (const char* message) {
+        EXPECT_EQ(want.thrown, message);
+    }
+    EXPECT_TRUE(same_bits_as(operand, a)) << "the operand changed";
+}
+
+void expect_all_match(const reference::Mat& a, bool finite_steps)
+{
+    const reference::Inverse want = reference::inverse(a);
+    for (const Path& path : paths()) {
+        SCOPED_TRACE(path.name);
+        expect_path_matches(path, a, want, finite_steps);
+    }
+    expect_operator_matches(a, want);
+}
+
+// Sizes around the block edges of the default block and the leaves, and a few larger.
+const int sizes[] = {0, 1, 2, 3, 7, 8, 9, 15, 16, 17, 33, 63, 64, 65, 129};
+
+std::string describe(const char* what, int n) { return std::string(what) + " n=" + std::to_string(n); }
+
+TEST(InversionPaths, RandomAndStructured)
+{
+    Generator gen(11);
+    for (int n : sizes) {
+        SCOPED_TRACE(describe("random", n));
+        expect_all_match(gen.mat(n, n, Values::random), true);
+    }
+    for (int n : sizes) {
+        // Entries from {-2, -1, 0, 1, 2, 3, ...}: ties in the pivot search, exact
+        // cancellations and often an exact zero pivot.
+        SCOPED_TRACE(describe("integers", n));
+        expect_all_match(gen.mat(n, n, Values::integers), true);
+    }
+    for (int n : sizes) {
+        // Signed permutations: a swap at nearly every step, negative pivots, and R full
+        // of signed zeros.
+        SCOPED_TRACE(describe("signed permutation", n));
+        expect_all_match(gen.permutation(n), true);
+    }
+    for (int n : {9, 65}) {
+        // Equal magnitudes everywhere: every pivot search is a tie.
+        SCOPED_TRACE(describe("ties", n));
+        reference::Mat a = gen.mat(n, n, Values::random);
+        for (reference::Vec& c : a.columns)
+            for (double& e : c)
+                e = gen.pick(2) ? 1.0 : -1.0;
+        a.at(0, 0) = 2.0;
+        expect_all_match(a, true);
+    }
+}
+
+TEST(InversionPaths, NegativeZeroEntries)
+{
+    Generator gen(12);
+    for (int n : {2, 9, 17, 65}) {
+        SCOPED_TRACE(describe("random with -0.0", n));
+        reference::Mat a = gen.mat(n, n, Values::random);
+        for (reference::Vec& c : a.columns)
+            for (double& e : c)
+                if (gen.pick(3) == 0)
+                    e = -0.0;
+        expect_all_match(a, true);
+    }
+}
+
+TEST(InversionPaths, ZeroPivotAtEveryStep)
+{
+    Generator gen(13);
+    for (int n : {1, 5, 17}) {
+        for (int k = 0; k < n; ++k) {
+            // Column k repeats column 0, so it is exactly zero below the diagonal at
+            // step k; for k = 0 the column is -0.0 throughout.
+            SCOPED_TRACE(describe("zero pivot", n) + " at step " + std::to_string(k));
+            reference::Mat a = gen.mat(n, n, Values::random);
+            for (int i = 0; i < n; ++i)
+                a.at(i, k) = k == 0 ? -0.0 : a.at(i, 0);
+            ASSERT_EQ(reference::inverse(a).thrown, zero_pivot_message);
+            expect_all_match(a, true);
+        }
+    }
+}
+
+TEST(InversionPaths, NonFiniteValues)
+{
+    Generator gen(14);
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (int n : {1, 2, 9, 65}) {
+        SCOPED_TRACE(describe("special values", n));
+        expect_all_match(gen.mat(n, n, Values::special), false);
+    }
+    for (int n : {2, 9, 65}) {
+        // Near the top of the range, products overflow to infinity during the steps.
+        SCOPED_TRACE(describe("huge", n));
+        expect_all_match(gen.mat(n, n, Values::huge), false);
+    }
+    for (int n : {3, 17}) {
+        for (int k : {0, n / 2, n - 1}) {
+            SCOPED_TRACE(describe("one infinity and one NaN", n) + " in column " + std::to_string(k));
+            reference::Mat a = gen.mat(n, n, Values::random);
+            a.at(n - 1 - k, k) = infinity;
+            a.at(k, n - 1 - k) = std::numeric_limits<double>::quiet_NaN();
+            expect_all_match(a, false);
+        }
+    }
+}
+
+TEST(InversionPaths, LargerThanSeveralBlocks)
+{
+    Generator gen(15);
+    for (int n : {201, 260}) {
+        SCOPED_TRACE(describe("random", n));
+        const reference::Mat a = gen.mat(n, n, Values::random);
+        const reference::Inverse want = reference::inverse(a);
+        for (const Path& path : paths())
+            if (path.name.find("b=1") == std::string::npos || n == 201) {
+                SCOPED_TRACE(path.name);
+                expect_path_matches(path, a, want, true);
+            }
+        expect_operator_matches(a, want);
+    }
+}
+
+} // namespace
