@@ -37,7 +37,7 @@ ReadResult read_system(std::istream& in)
     ReadResult result;
     std::string token;
     if (!(in >> token)) {
-        result.error = "the size is missing" + after(0);
+        result.error = (in.bad() ? "the input could not be read" : "the size is missing") + after(0);
         return result;
     }
     long n = 0;
@@ -62,6 +62,12 @@ ReadResult read_system(std::istream& in)
                 return result;
             }
             numbers.push_back(value);
+        }
+        // A stream that went bad (a failed read or allocation inside it) is not the
+        // end of the text.
+        if (in.bad()) {
+            result.error = "the input could not be read" + after(1 + static_cast<long long>(numbers.size()));
+            return result;
         }
         if (static_cast<long long>(numbers.size()) < wanted) {
             result.error = "a number is missing: the system of size " + std::to_string(n) + " needs " +
