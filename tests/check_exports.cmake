@@ -1,19 +1,43 @@
-# Compares the functions a shared library exports (nm -D --defined-only,
-# demangled) with the sorted list in EXPECTED.
-find_program(NM nm REQUIRED)
-execute_process(COMMAND ${NM} -D --defined-only --demangle ${LIBRARY}
-  OUTPUT_VARIABLE table RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "nm failed on ${LIBRARY}")
-endif()
-string(REPLACE "\n" ";" lines "${table}")
+# Compares the functions a shared library exports with the sorted list in EXPECTED:
+# an ELF library's defined dynamic symbols (nm -D --defined-only, demangled), or a
+# DLL's export table (OBJDUMP -p, names demangled by CXXFILT as nm does).
 set(exported "")
-foreach(line IN LISTS lines)
-  # Every defined dynamic symbol counts, code or data, so nothing slips past.
-  if(line MATCHES "^[0-9a-f]+ [A-Za-z] (.+)$")
-    list(APPEND exported "${CMAKE_MATCH_1}")
+if(LIBRARY MATCHES "\\.dll$")
+  execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY} OUTPUT_VARIABLE table RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} failed on ${LIBRARY}")
   endif()
-endforeach()
+  string(REPLACE "\n" ";" lines "${table}")
+  set(mangled "")
+  foreach(line IN LISTS lines)
+    # The name pointer table, one "[ordinal] name" line per exported name.
+    if(line MATCHES "^\t\\[ *[0-9]+\\] ([^ ]+)$")
+      list(APPEND mangled "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  if(mangled)
+    execute_process(COMMAND ${CXXFILT} --no-verbose ${mangled} OUTPUT_VARIABLE demangled RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "${CXXFILT} failed")
+    endif()
+    string(STRIP "${demangled}" demangled)
+    string(REPLACE "\n" ";" exported "${demangled}")
+  endif()
+else()
+  find_program(NM nm REQUIRED)
+  execute_process(COMMAND ${NM} -D --defined-only --demangle ${LIBRARY}
+    OUTPUT_VARIABLE table RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "nm failed on ${LIBRARY}")
+  endif()
+  string(REPLACE "\n" ";" lines "${table}")
+  foreach(line IN LISTS lines)
+    # Every defined dynamic symbol counts, code or data, so nothing slips past.
+    if(line MATCHES "^[0-9a-f]+ [A-Za-z] (.+)$")
+      list(APPEND exported "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+endif()
 list(REMOVE_DUPLICATES exported)
 list(SORT exported)
 file(STRINGS ${EXPECTED} expected)
