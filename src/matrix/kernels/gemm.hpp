@@ -61,7 +61,7 @@ using Target = View<double>;
 
 // Updates an mr x nr tile of C held as nr column pointers (rows contiguous) with
 // kc steps of packed panels: a holds mr values per step, b holds nr values per
-// step, each repeated b_copies times.
+// step.
 using MicroKernel = void (*)(std::ptrdiff_t kc, const double* a, const double* b, double* const* c);
 
 // One micro-kernel variant: its register tile and the cache blocks around it.
@@ -69,7 +69,6 @@ struct GemmVariant {
     const char* name;
     std::ptrdiff_t mr, nr;     // register tile
     std::ptrdiff_t mc, kc, nc; // blocks: rows of A (a multiple of mr), summed index, columns of B (of nr)
-    std::ptrdiff_t b_copies;   // packed copies of each value of B, so a kernel can load them as a vector
     MicroKernel add;
     MicroKernel subtract;
 };

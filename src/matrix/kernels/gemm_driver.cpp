@@ -41,11 +41,10 @@ void pack_a(const Operand& a, Index rows, Index kc, Index mr, double* out)
 }
 
 // Packs steps [0, kc) x columns [0, cols) of B into panels of nr columns,
-// step-major, each value repeated copies times, padding the last panel with zeros.
+// step-major, padding the last panel with zeros.
 // The output is written in order, one step of the panel after the other; sources
 // has room for nr column addresses.
-void pack_b(const Operand& b, Index kc, Index cols, Index nr, Index copies, const double** sources,
-            double* out)
+void pack_b(const Operand& b, Index kc, Index cols, Index nr, const double** sources, double* out)
 {
     const Index step = b.row_step();
     for (Index j0 = 0; j0 < cols; j0 += nr) {
@@ -53,9 +52,9 @@ void pack_b(const Operand& b, Index kc, Index cols, Index nr, Index copies, cons
         for (Index j = 0; j < width; ++j)
             sources[j] = b.column(j0 + j);
         for (Index p = 0; p < kc; ++p) {
-            for (Index j = 0; j < width; ++j, out += copies)
-                std::fill_n(out, copies, sources[j][p * step]);
-            out = std::fill_n(out, (nr - width) * copies, 0.0);
+            for (Index j = 0; j < width; ++j)
+                *out++ = sources[j][p * step];
+            out = std::fill_n(out, nr - width, 0.0);
         }
     }
 }
@@ -85,7 +84,7 @@ public:
     Blocked(const GemmVariant& v, Update op, Index m, Index n, Index k)
         : variant(v), kernel(op == Update::add ? v.add : v.subtract),
           a_pack(std::min(v.mc, round_up(m, v.mr)) * std::min(v.kc, k)),
-          b_pack(std::min(v.kc, k) * std::min(v.nc, round_up(n, v.nr)) * v.b_copies),
+          b_pack(std::min(v.kc, k) * std::min(v.nc, round_up(n, v.nr))),
           edge(static_cast<std::size_t>(v.mr * v.nr)), columns(static_cast<std::size_t>(v.nr)),
           sources(static_cast<std::size_t>(v.nr))
     {}
@@ -96,7 +95,7 @@ public:
             const Index nc = std::min(variant.nc, n - jc);
             for (Index pc = 0; pc < k; pc += variant.kc) {
                 const Index kc = std::min(variant.kc, k - pc);
-                pack_b(b.shifted(pc, jc), kc, nc, variant.nr, variant.b_copies, sources.data(), b_pack.get());
+                pack_b(b.shifted(pc, jc), kc, nc, variant.nr, sources.data(), b_pack.get());
                 for (Index ic = 0; ic < m; ic += variant.mc) {
                     const Index mc = std::min(variant.mc, m - ic);
                     pack_a(a.shifted(ic, pc), mc, kc, variant.mr, a_pack.get());
@@ -111,7 +110,7 @@ private:
     {
         const Index mr = variant.mr, nr = variant.nr;
         for (Index jr = 0; jr < nc; jr += nr) {
-            const double* b_panel = b_pack.get() + (jr / nr) * kc * nr * variant.b_copies;
+            const double* b_panel = b_pack.get() + (jr / nr) * kc * nr;
             for (Index ir = 0; ir < mc; ir += mr) {
                 const double* a_panel = a_pack.get() + (ir / mr) * kc * mr;
                 const Index height = std::min(mr, mc - ir), width = std::min(nr, nc - jr);

@@ -29,7 +29,7 @@ template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double*
 
 GemmVariant gemm_portable_4x4()
 {
-    return {"portable 4x4", mr, nr, 128, 256, 1024, 1, tile<Update::add>, tile<Update::subtract>};
+    return {"portable 4x4", mr, nr, 128, 256, 1024, tile<Update::add>, tile<Update::subtract>};
 }
 
 } // namespace kernels
