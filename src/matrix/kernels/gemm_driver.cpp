@@ -61,6 +61,16 @@ void pack_b(const Operand& b, Index kc, Index cols, Index nr, const double** sou
 
 Index round_up(Index x, Index multiple) { return (x + multiple - 1) / multiple * multiple; }
 
+// The block length that splits extent into as few blocks of at most limit (a
+// multiple of unit) as possible, all of the same length in units but the last:
+// a remainder of a few rows or columns would otherwise cost as much packing and
+// cache refilling as a full block.
+Index balanced(Index extent, Index limit, Index unit)
+{
+    const Index blocks = (extent + limit - 1) / limit;
+    return std::min(limit, round_up((extent + blocks - 1) / blocks, unit));
+}
+
 // A packing buffer starting on a cache line, so a kernel's vector loads never
 // straddle two lines.
 class PackBuffer {
@@ -82,44 +92,43 @@ private:
 class Blocked {
 public:
     Blocked(const GemmVariant& v, Update op, Index m, Index n, Index k)
-        : variant(v), kernel(op == Update::add ? v.add : v.subtract),
-          a_pack(std::min(v.mc, round_up(m, v.mr)) * std::min(v.kc, k)),
-          b_pack(std::min(v.kc, k) * std::min(v.nc, round_up(n, v.nr))),
+        : variant(v), kernel(op == Update::add ? v.add : v.subtract), mc(balanced(m, v.mc, v.mr)),
+          kc(balanced(k, v.kc, 1)), nc(balanced(n, v.nc, v.nr)), a_pack(mc * kc), b_pack(kc * nc),
           edge(static_cast<std::size_t>(v.mr * v.nr)), columns(static_cast<std::size_t>(v.nr)),
           sources(static_cast<std::size_t>(v.nr))
     {}
 
     void run(Index m, Index n, Index k, const Operand& a, const Operand& b, const Target& c)
     {
-        for (Index jc = 0; jc < n; jc += variant.nc) {
-            const Index nc = std::min(variant.nc, n - jc);
-            for (Index pc = 0; pc < k; pc += variant.kc) {
-                const Index kc = std::min(variant.kc, k - pc);
-                pack_b(b.shifted(pc, jc), kc, nc, variant.nr, sources.data(), b_pack.get());
-                for (Index ic = 0; ic < m; ic += variant.mc) {
-                    const Index mc = std::min(variant.mc, m - ic);
-                    pack_a(a.shifted(ic, pc), mc, kc, variant.mr, a_pack.get());
-                    update_block(mc, nc, kc, c.shifted(ic, jc));
+        for (Index jc = 0; jc < n; jc += nc) {
+            const Index cols = std::min(nc, n - jc);
+            for (Index pc = 0; pc < k; pc += kc) {
+                const Index steps = std::min(kc, k - pc);
+                pack_b(b.shifted(pc, jc), steps, cols, variant.nr, sources.data(), b_pack.get());
+                for (Index ic = 0; ic < m; ic += mc) {
+                    const Index rows = std::min(mc, m - ic);
+                    pack_a(a.shifted(ic, pc), rows, steps, variant.mr, a_pack.get());
+                    update_block(rows, cols, steps, c.shifted(ic, jc));
                 }
             }
         }
     }
 
 private:
-    void update_block(Index mc, Index nc, Index kc, const Target& c)
+    void update_block(Index rows, Index cols, Index steps, const Target& c)
     {
         const Index mr = variant.mr, nr = variant.nr;
-        for (Index jr = 0; jr < nc; jr += nr) {
-            const double* b_panel = b_pack.get() + (jr / nr) * kc * nr;
-            for (Index ir = 0; ir < mc; ir += mr) {
-                const double* a_panel = a_pack.get() + (ir / mr) * kc * mr;
-                const Index height = std::min(mr, mc - ir), width = std::min(nr, nc - jr);
+        for (Index jr = 0; jr < cols; jr += nr) {
+            const double* b_panel = b_pack.get() + (jr / nr) * steps * nr;
+            for (Index ir = 0; ir < rows; ir += mr) {
+                const double* a_panel = a_pack.get() + (ir / mr) * steps * mr;
+                const Index height = std::min(mr, rows - ir), width = std::min(nr, cols - jr);
                 if (height == mr && width == nr && c.row_step() == 1) {
                     for (Index j = 0; j < nr; ++j)
                         columns[static_cast<std::size_t>(j)] = c.column(jr + j) + ir;
-                    kernel(kc, a_panel, b_panel, columns.data());
+                    kernel(steps, a_panel, b_panel, columns.data());
                 } else {
-                    update_edge(kc, a_panel, b_panel, c.shifted(ir, jr), height, width);
+                    update_edge(steps, a_panel, b_panel, c.shifted(ir, jr), height, width);
                 }
             }
         }
@@ -145,6 +154,7 @@ private:
 
     const GemmVariant& variant;
     const MicroKernel kernel;
+    const Index mc, kc, nc; // this call's blocks
     PackBuffer a_pack, b_pack;
     std::vector<double> edge;
     std::vector<double*> columns;
