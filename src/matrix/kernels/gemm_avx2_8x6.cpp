@@ -8,6 +8,8 @@
 
 #include <immintrin.h>
 
+#include "matrix/kernels/gemm_packing.hpp"
+
 namespace tarnvell {
 namespace kernels {
 
@@ -64,7 +66,8 @@ template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double*
 // block (8 MiB) lives in L3, so products up to that width pack A only once.
 GemmVariant gemm_avx2_8x6()
 {
-    return {"avx2 8x6", mr, nr, 144, 256, 4080, tile<Update::add>, tile<Update::subtract>};
+    return {"avx2 8x6", mr,        nr, 144, 256, 4080, tile<Update::add>, tile<Update::subtract>,
+            pack_a<mr>, pack_b<nr>};
 }
 
 } // namespace kernels

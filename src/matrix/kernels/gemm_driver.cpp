@@ -1,4 +1,4 @@
-// The blocking and packing loops around a micro-kernel, the same for every variant.
+// The blocking loops around a micro-kernel and its packing, the same for every variant.
 //
 // For each block of nc columns of B and each block of kc steps of the summed index
 // (in ascending order, so every element of C receives its terms in order), B's block
@@ -20,44 +20,6 @@ namespace kernels {
 namespace {
 
 using Index = std::ptrdiff_t;
-
-// Packs rows [0, rows) x steps [0, kc) of A into panels of mr rows, step-major,
-// padding the last panel with zeros. Each column of A is read in one sweep, since
-// its storage is contiguous and the columns lie apart.
-void pack_a(const Operand& a, Index rows, Index kc, Index mr, double* out)
-{
-    const Index step = a.row_step();
-    for (Index p = 0; p < kc; ++p) {
-        const double* src = a.column(p);
-        for (Index i0 = 0; i0 < rows; i0 += mr) {
-            double* to = out + (i0 / mr) * kc * mr + p * mr;
-            const Index height = std::min(mr, rows - i0);
-            for (Index i = 0; i < height; ++i)
-                to[i] = src[(i0 + i) * step];
-            for (Index i = height; i < mr; ++i)
-                to[i] = 0.0;
-        }
-    }
-}
-
-// Packs steps [0, kc) x columns [0, cols) of B into panels of nr columns,
-// step-major, padding the last panel with zeros.
-// The output is written in order, one step of the panel after the other; sources
-// has room for nr column addresses.
-void pack_b(const Operand& b, Index kc, Index cols, Index nr, const double** sources, double* out)
-{
-    const Index step = b.row_step();
-    for (Index j0 = 0; j0 < cols; j0 += nr) {
-        const Index width = std::min(nr, cols - j0);
-        for (Index j = 0; j < width; ++j)
-            sources[j] = b.column(j0 + j);
-        for (Index p = 0; p < kc; ++p) {
-            for (Index j = 0; j < width; ++j)
-                *out++ = sources[j][p * step];
-            out = std::fill_n(out, nr - width, 0.0);
-        }
-    }
-}
 
 Index round_up(Index x, Index multiple) { return (x + multiple - 1) / multiple * multiple; }
 
@@ -94,8 +56,7 @@ public:
     Blocked(const GemmVariant& v, Update op, Index m, Index n, Index k)
         : variant(v), kernel(op == Update::add ? v.add : v.subtract), mc(balanced(m, v.mc, v.mr)),
           kc(balanced(k, v.kc, 1)), nc(balanced(n, v.nc, v.nr)), a_pack(mc * kc), b_pack(kc * nc),
-          edge(static_cast<std::size_t>(v.mr * v.nr)), columns(static_cast<std::size_t>(v.nr)),
-          sources(static_cast<std::size_t>(v.nr))
+          edge(static_cast<std::size_t>(v.mr * v.nr)), columns(static_cast<std::size_t>(v.nr))
     {}
 
     void run(Index m, Index n, Index k, const Operand& a, const Operand& b, const Target& c)
@@ -104,10 +65,10 @@ public:
             const Index cols = std::min(nc, n - jc);
             for (Index pc = 0; pc < k; pc += kc) {
                 const Index steps = std::min(kc, k - pc);
-                pack_b(b.shifted(pc, jc), steps, cols, variant.nr, sources.data(), b_pack.get());
+                variant.pack_b(b.shifted(pc, jc), steps, cols, b_pack.get());
                 for (Index ic = 0; ic < m; ic += mc) {
                     const Index rows = std::min(mc, m - ic);
-                    pack_a(a.shifted(ic, pc), rows, steps, variant.mr, a_pack.get());
+                    variant.pack_a(a.shifted(ic, pc), rows, steps, a_pack.get());
                     update_block(rows, cols, steps, c.shifted(ic, jc));
                 }
             }
@@ -158,7 +119,6 @@ private:
     PackBuffer a_pack, b_pack;
     std::vector<double> edge;
     std::vector<double*> columns;
-    std::vector<const double*> sources;
 };
 
 } // namespace
