@@ -6,6 +6,7 @@
 #define TARNVELL_SRC_MATRIX_KERNELS_GEMM_PACKING_HPP
 
 #include <algorithm>
+#include <cstring>
 
 #include "matrix/kernels/gemm.hpp"
 
@@ -15,32 +16,47 @@ namespace kernels {
 // instruction set, which the linker must not merge with another's.
 namespace {
 
+// Rows i0 to i0 + mr - 1 of steps contiguous columns to a panel's consecutive
+// steps. A copy of a constant size into the packing buffer, which overlaps nothing,
+// compiles to whole vector moves.
+template <std::ptrdiff_t mr, std::ptrdiff_t steps>
+inline void copy_panel_steps(const double* const* src, std::ptrdiff_t i0, double* to)
+{
+    for (std::ptrdiff_t q = 0; q < steps; ++q)
+        std::memcpy(to + q * mr, src[q] + i0, mr * sizeof(double));
+}
+
 // Packs rows [0, rows) x steps [0, kc) of A into panels of mr rows, step-major,
-// padding the last panel with zeros. A few steps are taken across all panels
-// before the next few: the reads stay a few streams down the columns, and the
+// padding the last panel with zeros. Eight steps are taken across all panels
+// before the next eight: the reads stay eight streams down the columns, and the
 // writes are runs of whole cache lines rather than stores kc * mr apart (often a
 // power of two, which would pile them into one set of the L1 cache).
 template <std::ptrdiff_t mr>
 void pack_a(const Operand& a, std::ptrdiff_t rows, std::ptrdiff_t kc, double* out)
 {
     constexpr std::ptrdiff_t group = 8;
-    const std::ptrdiff_t step = a.row_step();
+    const std::ptrdiff_t step = a.row_step(), full = step == 1 ? rows - rows % mr : 0;
     for (std::ptrdiff_t p0 = 0; p0 < kc; p0 += group) {
-        const std::ptrdiff_t p1 = std::min(kc, p0 + group);
-        for (std::ptrdiff_t i0 = 0; i0 < rows; i0 += mr) {
+        const std::ptrdiff_t steps = std::min(group, kc - p0);
+        const double* src[group];
+        for (std::ptrdiff_t q = 0; q < steps; ++q)
+            src[q] = a.column(p0 + q);
+        std::ptrdiff_t i0 = 0;
+        for (; i0 < full; i0 += mr) {
+            double* to = out + i0 * kc + p0 * mr;
+            if (steps == group)
+                copy_panel_steps<mr, group>(src, i0, to);
+            else
+                for (std::ptrdiff_t q = 0; q < steps; ++q)
+                    copy_panel_steps<mr, 1>(src + q, i0, to + q * mr);
+        }
+        for (; i0 < rows; i0 += mr) {
             const std::ptrdiff_t height = std::min(mr, rows - i0);
             double* to = out + i0 * kc + p0 * mr;
-            for (std::ptrdiff_t p = p0; p < p1; ++p, to += mr) {
-                const double* src = a.column(p) + i0 * step;
-                if (height == mr && step == 1) {
-                    double values[mr]; // all loads before the stores: whole vector moves
-                    std::copy_n(src, mr, values);
-                    std::copy_n(values, mr, to);
-                } else {
-                    for (std::ptrdiff_t i = 0; i < height; ++i)
-                        to[i] = src[i * step];
-                    std::fill(to + height, to + mr, 0.0);
-                }
+            for (std::ptrdiff_t q = 0; q < steps; ++q, to += mr) {
+                for (std::ptrdiff_t i = 0; i < height; ++i)
+                    to[i] = src[q][(i0 + i) * step];
+                std::fill(to + height, to + mr, 0.0);
             }
         }
     }
