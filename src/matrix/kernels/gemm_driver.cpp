@@ -84,9 +84,12 @@ private:
             for (Index ir = 0; ir < rows; ir += mr) {
                 const double* a_panel = a_pack.get() + (ir / mr) * steps * mr;
                 const Index height = std::min(mr, rows - ir), width = std::min(nr, cols - jr);
-                if (height == mr && width == nr && c.row_step() == 1) {
+                if (height == mr && c.row_step() == 1) {
+                    // Columns past a narrow tile's width are computed into the edge
+                    // tile and dropped.
                     for (Index j = 0; j < nr; ++j)
-                        columns[static_cast<std::size_t>(j)] = c.column(jr + j) + ir;
+                        columns[static_cast<std::size_t>(j)] =
+                            j < width ? c.column(jr + j) + ir : edge.data() + j * mr;
                     kernel(steps, a_panel, b_panel, columns.data());
                 } else {
                     update_edge(steps, a_panel, b_panel, c.shifted(ir, jr), height, width);
@@ -95,7 +98,7 @@ private:
         }
     }
 
-    // A partial tile (or one with non-contiguous rows) goes through a full-size
+    // A tile of fewer rows (or with non-contiguous rows) goes through a full-size
     // copy; the padding rows and columns are computed and dropped.
     void update_edge(Index kc, const double* a_panel, const double* b_panel, const Target& c, Index height,
                      Index width)
