@@ -54,9 +54,9 @@ void pack_a(const Operand& a, std::ptrdiff_t rows, std::ptrdiff_t kc, double* ou
             const std::ptrdiff_t height = std::min(mr, rows - i0);
             double* to = out + i0 * kc + p0 * mr;
             for (std::ptrdiff_t q = 0; q < steps; ++q, to += mr) {
+                std::fill_n(to, mr, 0.0); // a constant length: vector stores, not a call
                 for (std::ptrdiff_t i = 0; i < height; ++i)
                     to[i] = src[q][(i0 + i) * step];
-                std::fill(to + height, to + mr, 0.0);
             }
         }
     }
@@ -79,9 +79,9 @@ void pack_b(const Operand& b, std::ptrdiff_t kc, std::ptrdiff_t cols, double* ou
                     out[j] = src[j][p * step];
         else
             for (std::ptrdiff_t p = 0; p < kc; ++p, out += nr) {
+                std::fill_n(out, nr, 0.0);
                 for (std::ptrdiff_t j = 0; j < width; ++j)
                     out[j] = src[j][p * step];
-                std::fill(out + width, out + nr, 0.0);
             }
     }
 }
