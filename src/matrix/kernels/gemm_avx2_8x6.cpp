@@ -62,11 +62,12 @@ template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double*
 } // namespace
 
 // Blocks: a 6 x 256 panel of B (12 KiB) stays in L1 while 8 x 256 panels of A
-// stream through it from a 144 x 256 block (288 KiB) held in L2; B's 256 x 4080
-// block (8 MiB) lives in L3, so products up to that width pack A only once.
+// stream through it from a 144 x 256 block (288 KiB) held in L2. B's block is
+// 1032 columns wide (2 MiB), so that C's columns of one block stay in L3 from one
+// k block to the next up to about 2000 rows; narrower products pack A only once.
 GemmVariant gemm_avx2_8x6()
 {
-    return {"avx2 8x6", mr,        nr, 144, 256, 4080, tile<Update::add>, tile<Update::subtract>,
+    return {"avx2 8x6", mr,        nr, 144, 256, 1032, tile<Update::add>, tile<Update::subtract>,
             pack_a<mr>, pack_b<nr>};
 }
 
