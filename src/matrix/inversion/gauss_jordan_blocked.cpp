@@ -51,9 +51,9 @@ std::unique_ptr<double[]> buffer(Index count)
 class Blocked {
 public:
     Blocked(Index size, const double* const* operand, double* const* result, const kernels::GemmVariant& gemm,
-            Index block_steps)
+            const kernels::EliminationKernels& elimination, Index block_steps)
         : n(size), block(std::min(block_steps, std::max<Index>(size, 1))), result(result), gemm(gemm),
-          working(buffer(n * n)), shared(buffer(n)), multipliers(buffer(n * block)),
+          elimination(elimination), working(buffer(n * n)), shared(buffer(n)), multipliers(buffer(n * block)),
           pivot_rows(buffer(block * n)), x(static_cast<std::size_t>(n)), owner(static_cast<std::size_t>(n)),
           pivots(static_cast<std::size_t>(block)), swaps(static_cast<std::size_t>(block))
     {
@@ -135,8 +135,8 @@ private:
         x[static_cast<std::size_t>(k)] = born;
 
         for (Index j = e0; j < e1; ++j)
-            kernels::normalise_and_eliminate(column(j), fk, k, n, d);
-        kernels::normalise_and_eliminate(shared.get(), fk, k, n, d);
+            elimination.normalise_and_eliminate(column(j), fk, k, n, d);
+        elimination.normalise_and_eliminate(shared.get(), fk, k, n, d);
         return Outcome::inverted;
     }
 
@@ -196,7 +196,7 @@ private:
         }
         for (Index i = i0; i < i1; ++i) {
             double* row = strip + (i - k0) * count;
-            kernels::subtract_rows(row, strip + (i0 - k0) * count, f(i0) + i, n, i - i0, count);
+            elimination.subtract_rows(row, strip + (i0 - k0) * count, f(i0) + i, n, i - i0, count);
             const double d = pivots[static_cast<std::size_t>(i - first)];
             for (Index q = 0; q < count; ++q)
                 row[q] = row[q] / d;
@@ -217,8 +217,8 @@ private:
             return;
         }
         for (Index i = i0; i + 1 < i1; ++i)
-            kernels::subtract_rows(strip + (i - k0) * count, strip + (i + 1 - k0) * count, f(i + 1) + i, n,
-                                   i1 - i - 1, count);
+            elimination.subtract_rows(strip + (i - k0) * count, strip + (i + 1 - k0) * count, f(i + 1) + i, n,
+                                      i1 - i - 1, count);
     }
 
     // Strip rows i0 to i1 - 1 receive x = x - F(i, t) * G(t) for t from t0 to t1 - 1.
@@ -237,6 +237,7 @@ private:
     const Index n, block;
     double* const* const result;
     const kernels::GemmVariant& gemm;
+    const kernels::EliminationKernels& elimination;
     std::unique_ptr<double[]> working, shared, multipliers, pivot_rows;
     Columns x;                  // X's columns
     std::vector<Index> owner;   // row r: the untouched column of R whose 1.0 is in it
@@ -248,9 +249,10 @@ private:
 } // namespace
 
 Outcome invert_blocked(int n, const double* const* operand, double* const* result,
-                       const kernels::GemmVariant& gemm, int block_steps)
+                       const kernels::GemmVariant& gemm, const kernels::EliminationKernels& elimination,
+                       int block_steps)
 {
-    return Blocked(n, operand, result, gemm, block_steps).run();
+    return Blocked(n, operand, result, gemm, elimination, block_steps).run();
 }
 
 } // namespace inversion
