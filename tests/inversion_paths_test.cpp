@@ -40,9 +40,10 @@ std::vector<Path> paths()
     for (const tarnvell::kernels::KernelTable& table : tarnvell::kernels::available_kernels())
         for (int block : {1, 3, 13, 40, tarnvell::inversion::default_block_steps}) {
             const tarnvell::kernels::GemmVariant gemm = table.gemm;
+            const tarnvell::kernels::EliminationKernels elimination = table.elimination;
             all.push_back({std::string("blocked ") + table.name + " b=" + std::to_string(block),
-                           [gemm, block](int n, const double* const* a, double* const* r) {
-                               return tarnvell::inversion::invert_blocked(n, a, r, gemm, block);
+                           [gemm, elimination, block](int n, const double* const* a, double* const* r) {
+                               return tarnvell::inversion::invert_blocked(n, a, r, gemm, elimination, block);
                            },
                            true});
         }

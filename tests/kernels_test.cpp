@@ -3,6 +3,7 @@
 // every tile and block edge, all value classes, every operand form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,68 @@ TEST(ElementwiseKernels, EqualFindsEveryPosition)
                 EXPECT_TRUE(table.elementwise.equal(n, zero.data(), negative_zero.data()));
             }
         }
+}
+
+// x(k) = x(k) / d, then x(i) = x(i) - x(k) * f(i) for every i != k: the column
+// step as written.
+reference::Vec plain_eliminate(reference::Vec x, const reference::Vec& f, int k, double d)
+{
+    const double xk = x[at(k)] / d;
+    x[at(k)] = xk;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        if (i != at(k))
+            x[i] = x[i] - xk * f[i];
+    return x;
+}
+
+// x(q) = x(q) - rows(t, q) * factor(t) for t ascending: the pivot-row steps as
+// written, rows held row after row and the factors factor_step apart.
+reference::Vec plain_subtract_rows(reference::Vec x, const reference::Vec& rows,
+                                   const reference::Vec& factors, int factor_step, int steps)
+{
+    const std::size_t count = x.size();
+    for (std::size_t q = 0; q < count; ++q)
+        for (int t = 0; t < steps; ++t)
+            x[q] = x[q] - rows[at(t) * count + q] * factors[at(t * factor_step)];
+    return x;
+}
+
+TEST(EliminationKernels, ColumnStepEveryLengthAndPivotRow)
+{
+    Generator gen(23);
+    for (const KernelTable& table : tarnvell::kernels::available_kernels())
+        for (Values kind : all_values)
+            for (int n : {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 33})
+                for (int k : {0, 1, n / 2, n - 2, n - 1}) {
+                    if (k < 0 || k >= n)
+                        continue;
+                    SCOPED_TRACE(std::string(table.name) + " n=" + std::to_string(n) +
+                                 " k=" + std::to_string(k) + " " + support::name(kind));
+                    const reference::Vec x = gen.vec(n, kind), f = gen.vec(n, kind);
+                    const double d = gen.value(kind);
+                    reference::Vec got = x;
+                    table.elimination.normalise_and_eliminate(got.data(), f.data(), k, n, d);
+                    EXPECT_TRUE(same_bits_as(got, plain_eliminate(x, f, k, d)));
+                }
+}
+
+TEST(EliminationKernels, PivotRowsEveryWidthAndStepCount)
+{
+    Generator gen(29);
+    const int factor_step = 3;
+    for (const KernelTable& table : tarnvell::kernels::available_kernels())
+        for (Values kind : all_values)
+            for (int count : {0, 1, 3, 4, 5, 8, 15, 16, 17, 20, 33, 47})
+                for (int steps : {0, 1, 2, 7}) {
+                    SCOPED_TRACE(std::string(table.name) + " count=" + std::to_string(count) +
+                                 " steps=" + std::to_string(steps) + " " + support::name(kind));
+                    const reference::Vec x = gen.vec(count, kind), rows = gen.vec(steps * count, kind),
+                                         factors = gen.vec(std::max(1, steps * factor_step), kind);
+                    reference::Vec got = x;
+                    table.elimination.subtract_rows(got.data(), rows.data(), factors.data(), factor_step,
+                                                    steps, count);
+                    EXPECT_TRUE(same_bits_as(got, plain_subtract_rows(x, rows, factors, factor_step, steps)));
+                }
 }
 
 TEST(KernelTable, PortableAlwaysAvailableAndActiveIsTheWidest)

@@ -7,10 +7,13 @@ namespace kernels {
 
 namespace {
 
-KernelTable portable() { return {"portable", gemm_portable_4x4(), gemv_portable, elementwise_portable()}; }
+KernelTable portable()
+{
+    return {"portable", gemm_portable_4x4(), gemv_portable, elementwise_portable(), elimination_portable()};
+}
 
 #if defined(TARNVELL_AVX2_KERNELS)
-KernelTable avx2() { return {"avx2", gemm_avx2_8x6(), gemv_avx2, elementwise_avx2()}; }
+KernelTable avx2() { return {"avx2", gemm_avx2_8x6(), gemv_avx2, elementwise_avx2(), elimination_avx2()}; }
 // The CPU's own report, which also covers the operating system saving the wide
 // registers. The explicit init makes it safe even from another library's static
 // constructors.

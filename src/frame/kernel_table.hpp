@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "matrix/kernels/elimination.hpp"
 #include "matrix/kernels/gemm.hpp"
 #include "matrix/kernels/gemv.hpp"
 #include "vector/kernels/elementwise.hpp"
@@ -17,6 +18,7 @@ struct KernelTable {
     GemmVariant gemm;
     GemvKernel gemv;
     ElementwiseKernels elementwise;
+    EliminationKernels elimination;
 };
 
 // The table for this CPU: the widest instruction set it supports.

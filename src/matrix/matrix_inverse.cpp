@@ -27,9 +27,10 @@ Matrix Matrix::operator~() const
     const std::vector<const double*> operand = detail::column_pointers(*this);
     const std::vector<double*> result = detail::column_pointers(r);
     const bool blocked = nrow >= smallest_blocked;
+    const kernels::KernelTable& table = kernels::active_kernels();
     inversion::Outcome outcome =
-        blocked ? inversion::invert_blocked(nrow, operand.data(), result.data(),
-                                            kernels::active_kernels().gemm, inversion::default_block_steps)
+        blocked ? inversion::invert_blocked(nrow, operand.data(), result.data(), table.gemm,
+                                            table.elimination, inversion::default_block_steps)
                 : inversion::invert_literal(nrow, operand.data(), result.data());
     // A non-finite pivot or multiplier: start again from the operand, the literal way.
     if (outcome == inversion::Outcome::not_finite)

@@ -5,6 +5,7 @@
 #ifndef TARNVELL_SRC_MATRIX_INVERSION_GAUSS_JORDAN_HPP
 #define TARNVELL_SRC_MATRIX_INVERSION_GAUSS_JORDAN_HPP
 
+#include "matrix/kernels/elimination.hpp"
 #include "matrix/kernels/gemm.hpp"
 
 namespace tarnvell {
@@ -21,13 +22,15 @@ enum class Outcome {
 Outcome invert_literal(int n, const double* const* operand, double* const* result);
 
 // Steps in blocks of block_steps (>= 1), with the delayed updates done by the given
-// product variant. Returns not_finite as soon as it meets a non-finite pivot or
-// multiplier, whose steps it cannot take in its way; the literal way then applies.
+// product variant and the steps on columns and pivot rows by the given elimination
+// kernels. Returns not_finite as soon as it meets a non-finite pivot or multiplier,
+// whose steps it cannot take in its way; the literal way then applies.
 Outcome invert_blocked(int n, const double* const* operand, double* const* result,
-                       const kernels::GemmVariant& gemm, int block_steps);
+                       const kernels::GemmVariant& gemm, const kernels::EliminationKernels& elimination,
+                       int block_steps);
 
 // Steps per block that suit the cache sizes of current CPUs.
-constexpr int default_block_steps = 64;
+constexpr int default_block_steps = 96;
 
 } // namespace inversion
 } // namespace tarnvell

@@ -40,6 +40,8 @@ using Columns = std::vector<double*>;
 
 // Steps whose columns are updated at every step, without delay.
 constexpr Index leaf_steps = 16;
+// Pivot rows finished or updated row by row; longer runs split into products.
+constexpr Index strip_leaf_rows = 8;
 
 std::unique_ptr<double[]> buffer(Index count)
 {
@@ -49,9 +51,9 @@ std::unique_ptr<double[]> buffer(Index count)
 class Blocked {
 public:
     Blocked(Index size, const double* const* operand, double* const* result, const kernels::GemmVariant& gemm,
-            Index block_steps)
+            const kernels::EliminationKernels& elimination, Index block_steps)
         : n(size), block(std::min(block_steps, std::max<Index>(size, 1))), result(result), gemm(gemm),
-          working(buffer(n * n)), shared(buffer(n)), multipliers(buffer(n * block)),
+          elimination(elimination), working(buffer(n * n)), shared(buffer(n)), multipliers(buffer(n * block)),
           pivot_rows(buffer(block * n)), x(static_cast<std::size_t>(n)), owner(static_cast<std::size_t>(n)),
           pivots(static_cast<std::size_t>(block)), swaps(static_cast<std::size_t>(block))
     {
@@ -133,8 +135,8 @@ private:
         x[static_cast<std::size_t>(k)] = born;
 
         for (Index j = e0; j < e1; ++j)
-            kernels::normalise_and_eliminate(column(j), fk, k, n, d);
-        kernels::normalise_and_eliminate(shared.get(), fk, k, n, d);
+            elimination.normalise_and_eliminate(column(j), fk, k, n, d);
+        elimination.normalise_and_eliminate(shared.get(), fk, k, n, d);
         return Outcome::inverted;
     }
 
@@ -162,7 +164,7 @@ private:
                 strip[(k - k0) * count + q] = c[k];
             }
         }
-        finish_pivot_rows(strip, count, k0, k1);
+        finish_pivot_rows(strip, count, k0, k0, k1);
         const kernels::Operand g = kernels::Operand::strided(strip, count, 1);
         if (k0 > 0)
             kernels::update(gemm, kernels::Update::subtract, k0, count, k1 - k0,
@@ -171,7 +173,7 @@ private:
             kernels::update(gemm, kernels::Update::subtract, n - k1, count, k1 - k0,
                             kernels::Operand::strided(f(k0) + k1, 1, n), g,
                             kernels::Target::table(late.data(), k1));
-        update_pivot_rows(strip, count, k0, k1);
+        update_pivot_rows(strip, count, k0, k0, k1);
         for (Index q = 0; q < count; ++q) {
             double* c = late[static_cast<std::size_t>(q)];
             for (Index k = k0; k < k1; ++k)
@@ -179,31 +181,63 @@ private:
         }
     }
 
-    // Row i of the strip at step i, for i from k0 to k1 - 1: the updates of the steps
-    // before it, then the division by the pivot. The rows become the pivot rows G(i).
-    void finish_pivot_rows(double* strip, Index count, Index k0, Index k1) const
+    // Rows i0 to i1 - 1 of the strip (whose first row is step k0's) at their own
+    // steps: the updates of steps i0 and later, then the division by the pivot; the
+    // earlier steps' updates are done. The rows become the pivot rows G(i). Halves
+    // recurse, the second half receiving the first's rows as one product.
+    void finish_pivot_rows(double* strip, Index count, Index k0, Index i0, Index i1) const
     {
-        for (Index i = k0; i < k1; ++i) {
+        if (i1 - i0 > strip_leaf_rows) {
+            const Index middle = i0 + (i1 - i0) / 2;
+            finish_pivot_rows(strip, count, k0, i0, middle);
+            subtract_strip_rows(strip, count, k0, middle, i1, i0, middle);
+            finish_pivot_rows(strip, count, k0, middle, i1);
+            return;
+        }
+        for (Index i = i0; i < i1; ++i) {
             double* row = strip + (i - k0) * count;
-            kernels::subtract_rows(row, strip, f(k0) + i, n, i - k0, count);
+            elimination.subtract_rows(row, strip + (i0 - k0) * count, f(i0) + i, n, i - i0, count);
             const double d = pivots[static_cast<std::size_t>(i - first)];
             for (Index q = 0; q < count; ++q)
                 row[q] = row[q] / d;
         }
     }
 
-    // Row i of the strip after step i: the updates of the later steps of the block.
-    // Rows are taken in increasing order, so the rows below still hold G.
-    void update_pivot_rows(double* strip, Index count, Index k0, Index k1) const
+    // Rows i0 to i1 - 1 of the strip after their own steps: the updates of the later
+    // steps up to i1 - 1, whose rows still hold G. Rows are taken in increasing
+    // order; halves recurse, the first half receiving the second's rows as one
+    // product between its own steps and those of the second half.
+    void update_pivot_rows(double* strip, Index count, Index k0, Index i0, Index i1) const
     {
-        for (Index i = k0; i + 1 < k1; ++i)
-            kernels::subtract_rows(strip + (i - k0) * count, strip + (i + 1 - k0) * count, f(i + 1) + i, n,
-                                   k1 - i - 1, count);
+        if (i1 - i0 > strip_leaf_rows) {
+            const Index middle = i0 + (i1 - i0) / 2;
+            update_pivot_rows(strip, count, k0, i0, middle);
+            subtract_strip_rows(strip, count, k0, i0, middle, middle, i1);
+            update_pivot_rows(strip, count, k0, middle, i1);
+            return;
+        }
+        for (Index i = i0; i + 1 < i1; ++i)
+            elimination.subtract_rows(strip + (i - k0) * count, strip + (i + 1 - k0) * count, f(i + 1) + i, n,
+                                      i1 - i - 1, count);
+    }
+
+    // Strip rows i0 to i1 - 1 receive x = x - F(i, t) * G(t) for t from t0 to t1 - 1.
+    // Seen transposed, the strip is a column-major count x (k1 - k0) matrix, so this
+    // is a product update with contiguous columns: C(q, i) = C(q, i) - G(t, q) * F(i, t),
+    // the same bits since a product does not depend on the order of its factors.
+    void subtract_strip_rows(double* strip, Index count, Index k0, Index i0, Index i1, Index t0,
+                             Index t1) const
+    {
+        kernels::update(gemm, kernels::Update::subtract, count, i1 - i0, t1 - t0,
+                        kernels::Operand::strided(strip + (t0 - k0) * count, 1, count),
+                        kernels::Operand::strided(f(t0) + i0, n, 1),
+                        kernels::Target::strided(strip + (i0 - k0) * count, 1, count));
     }
 
     const Index n, block;
     double* const* const result;
     const kernels::GemmVariant& gemm;
+    const kernels::EliminationKernels& elimination;
     std::unique_ptr<double[]> working, shared, multipliers, pivot_rows;
     Columns x;                  // X's columns
     std::vector<Index> owner;   // row r: the untouched column of R whose 1.0 is in it
@@ -215,9 +249,10 @@ private:
 } // namespace
 
 Outcome invert_blocked(int n, const double* const* operand, double* const* result,
-                       const kernels::GemmVariant& gemm, int block_steps)
+                       const kernels::GemmVariant& gemm, const kernels::EliminationKernels& elimination,
+                       int block_steps)
 {
-    return Blocked(n, operand, result, gemm, block_steps).run();
+    return Blocked(n, operand, result, gemm, elimination, block_steps).run();
 }
 
 } // namespace inversion

@@ -61,17 +61,24 @@ using Target = View<double>;
 
 // Updates an mr x nr tile of C held as nr column pointers (rows contiguous) with
 // kc steps of packed panels: a holds mr values per step, b holds nr values per
-// step, each repeated b_copies times.
+// step.
 using MicroKernel = void (*)(std::ptrdiff_t kc, const double* a, const double* b, double* const* c);
 
-// One micro-kernel variant: its register tile and the cache blocks around it.
+// Packs rows [0, rows) x steps [0, kc) of A into the kernel's panels of mr rows.
+using PackA = void (*)(const Operand& a, std::ptrdiff_t rows, std::ptrdiff_t kc, double* out);
+// Packs steps [0, kc) x columns [0, cols) of B into the kernel's panels of nr columns.
+using PackB = void (*)(const Operand& b, std::ptrdiff_t kc, std::ptrdiff_t cols, double* out);
+
+// One micro-kernel variant: its register tile, the cache blocks around it and the
+// packing routines for its panels.
 struct GemmVariant {
     const char* name;
     std::ptrdiff_t mr, nr;     // register tile
     std::ptrdiff_t mc, kc, nc; // blocks: rows of A (a multiple of mr), summed index, columns of B (of nr)
-    std::ptrdiff_t b_copies;   // packed copies of each value of B, so a kernel can load them as a vector
     MicroKernel add;
     MicroKernel subtract;
+    PackA pack_a;
+    PackB pack_b;
 };
 
 // The update with the variant chosen for this CPU.

@@ -1,4 +1,4 @@
-// The blocking and packing loops around a micro-kernel, the same for every variant.
+// The blocking loops around a micro-kernel and its packing, the same for every variant.
 //
 // For each block of nc columns of B and each block of kc steps of the summed index
 // (in ascending order, so every element of C receives its terms in order), B's block
@@ -21,46 +21,17 @@ namespace {
 
 using Index = std::ptrdiff_t;
 
-// Packs rows [0, rows) x steps [0, kc) of A into panels of mr rows, step-major,
-// padding the last panel with zeros. Each column of A is read in one sweep, since
-// its storage is contiguous and the columns lie apart.
-void pack_a(const Operand& a, Index rows, Index kc, Index mr, double* out)
-{
-    const Index step = a.row_step();
-    for (Index p = 0; p < kc; ++p) {
-        const double* src = a.column(p);
-        for (Index i0 = 0; i0 < rows; i0 += mr) {
-            double* to = out + (i0 / mr) * kc * mr + p * mr;
-            const Index height = std::min(mr, rows - i0);
-            for (Index i = 0; i < height; ++i)
-                to[i] = src[(i0 + i) * step];
-            for (Index i = height; i < mr; ++i)
-                to[i] = 0.0;
-        }
-    }
-}
-
-// Packs steps [0, kc) x columns [0, cols) of B into panels of nr columns,
-// step-major, each value repeated copies times, padding the last panel with zeros.
-// The output is written in order, one step of the panel after the other; sources
-// has room for nr column addresses.
-void pack_b(const Operand& b, Index kc, Index cols, Index nr, Index copies, const double** sources,
-            double* out)
-{
-    const Index step = b.row_step();
-    for (Index j0 = 0; j0 < cols; j0 += nr) {
-        const Index width = std::min(nr, cols - j0);
-        for (Index j = 0; j < width; ++j)
-            sources[j] = b.column(j0 + j);
-        for (Index p = 0; p < kc; ++p) {
-            for (Index j = 0; j < width; ++j, out += copies)
-                std::fill_n(out, copies, sources[j][p * step]);
-            out = std::fill_n(out, (nr - width) * copies, 0.0);
-        }
-    }
-}
-
 Index round_up(Index x, Index multiple) { return (x + multiple - 1) / multiple * multiple; }
+
+// The block length that splits extent into as few blocks of at most limit (a
+// multiple of unit) as possible, all of the same length in units but the last:
+// a remainder of a few rows or columns would otherwise cost as much packing and
+// cache refilling as a full block.
+Index balanced(Index extent, Index limit, Index unit)
+{
+    const Index blocks = (extent + limit - 1) / limit;
+    return std::min(limit, round_up((extent + blocks - 1) / blocks, unit));
+}
 
 // A packing buffer starting on a cache line, so a kernel's vector loads never
 // straddle two lines.
@@ -83,50 +54,51 @@ private:
 class Blocked {
 public:
     Blocked(const GemmVariant& v, Update op, Index m, Index n, Index k)
-        : variant(v), kernel(op == Update::add ? v.add : v.subtract),
-          a_pack(std::min(v.mc, round_up(m, v.mr)) * std::min(v.kc, k)),
-          b_pack(std::min(v.kc, k) * std::min(v.nc, round_up(n, v.nr)) * v.b_copies),
-          edge(static_cast<std::size_t>(v.mr * v.nr)), columns(static_cast<std::size_t>(v.nr)),
-          sources(static_cast<std::size_t>(v.nr))
+        : variant(v), kernel(op == Update::add ? v.add : v.subtract), mc(balanced(m, v.mc, v.mr)),
+          kc(balanced(k, v.kc, 1)), nc(balanced(n, v.nc, v.nr)), a_pack(mc * kc), b_pack(kc * nc),
+          edge(static_cast<std::size_t>(v.mr * v.nr)), columns(static_cast<std::size_t>(v.nr))
     {}
 
     void run(Index m, Index n, Index k, const Operand& a, const Operand& b, const Target& c)
     {
-        for (Index jc = 0; jc < n; jc += variant.nc) {
-            const Index nc = std::min(variant.nc, n - jc);
-            for (Index pc = 0; pc < k; pc += variant.kc) {
-                const Index kc = std::min(variant.kc, k - pc);
-                pack_b(b.shifted(pc, jc), kc, nc, variant.nr, variant.b_copies, sources.data(), b_pack.get());
-                for (Index ic = 0; ic < m; ic += variant.mc) {
-                    const Index mc = std::min(variant.mc, m - ic);
-                    pack_a(a.shifted(ic, pc), mc, kc, variant.mr, a_pack.get());
-                    update_block(mc, nc, kc, c.shifted(ic, jc));
+        for (Index jc = 0; jc < n; jc += nc) {
+            const Index cols = std::min(nc, n - jc);
+            for (Index pc = 0; pc < k; pc += kc) {
+                const Index steps = std::min(kc, k - pc);
+                variant.pack_b(b.shifted(pc, jc), steps, cols, b_pack.get());
+                for (Index ic = 0; ic < m; ic += mc) {
+                    const Index rows = std::min(mc, m - ic);
+                    variant.pack_a(a.shifted(ic, pc), rows, steps, a_pack.get());
+                    update_block(rows, cols, steps, c.shifted(ic, jc));
                 }
             }
         }
     }
 
 private:
-    void update_block(Index mc, Index nc, Index kc, const Target& c)
+    void update_block(Index rows, Index cols, Index steps, const Target& c)
     {
         const Index mr = variant.mr, nr = variant.nr;
-        for (Index jr = 0; jr < nc; jr += nr) {
-            const double* b_panel = b_pack.get() + (jr / nr) * kc * nr * variant.b_copies;
-            for (Index ir = 0; ir < mc; ir += mr) {
-                const double* a_panel = a_pack.get() + (ir / mr) * kc * mr;
-                const Index height = std::min(mr, mc - ir), width = std::min(nr, nc - jr);
-                if (height == mr && width == nr && c.row_step() == 1) {
+        for (Index jr = 0; jr < cols; jr += nr) {
+            const double* b_panel = b_pack.get() + (jr / nr) * steps * nr;
+            for (Index ir = 0; ir < rows; ir += mr) {
+                const double* a_panel = a_pack.get() + (ir / mr) * steps * mr;
+                const Index height = std::min(mr, rows - ir), width = std::min(nr, cols - jr);
+                if (height == mr && c.row_step() == 1) {
+                    // Columns past a narrow tile's width are computed into the edge
+                    // tile and dropped.
                     for (Index j = 0; j < nr; ++j)
-                        columns[static_cast<std::size_t>(j)] = c.column(jr + j) + ir;
-                    kernel(kc, a_panel, b_panel, columns.data());
+                        columns[static_cast<std::size_t>(j)] =
+                            j < width ? c.column(jr + j) + ir : edge.data() + j * mr;
+                    kernel(steps, a_panel, b_panel, columns.data());
                 } else {
-                    update_edge(kc, a_panel, b_panel, c.shifted(ir, jr), height, width);
+                    update_edge(steps, a_panel, b_panel, c.shifted(ir, jr), height, width);
                 }
             }
         }
     }
 
-    // A partial tile (or one with non-contiguous rows) goes through a full-size
+    // A tile of fewer rows (or with non-contiguous rows) goes through a full-size
     // copy; the padding rows and columns are computed and dropped.
     void update_edge(Index kc, const double* a_panel, const double* b_panel, const Target& c, Index height,
                      Index width)
@@ -146,10 +118,10 @@ private:
 
     const GemmVariant& variant;
     const MicroKernel kernel;
+    const Index mc, kc, nc; // this call's blocks
     PackBuffer a_pack, b_pack;
     std::vector<double> edge;
     std::vector<double*> columns;
-    std::vector<const double*> sources;
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 // Portable 4 x 4 micro-kernel in plain C++, for CPUs without a dedicated variant.
 #include "matrix/kernels/gemm_variants.hpp"
 
+#include "matrix/kernels/gemm_packing.hpp"
+
 namespace tarnvell {
 namespace kernels {
 
@@ -29,7 +31,8 @@ template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double*
 
 GemmVariant gemm_portable_4x4()
 {
-    return {"portable 4x4", mr, nr, 128, 256, 1024, 1, tile<Update::add>, tile<Update::subtract>};
+    return {"portable 4x4",         mr,         nr,        128, 256, 1024, tile<Update::add>,
+            tile<Update::subtract>, pack_a<mr>, pack_b<nr>};
 }
 
 } // namespace kernels
