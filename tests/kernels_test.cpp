@@ -239,7 +239,7 @@ TEST(GemvKernels, EveryShape)
     Generator gen(16);
     for (const KernelTable& table : tarnvell::kernels::available_kernels())
         for (Values kind : all_values)
-            for (int rows : {0, 1, 3, 4, 7, 8, 9, 15, 16, 17, 33})
+            for (int rows : {0, 1, 3, 4, 7, 8, 9, 15, 16, 17, 20, 23, 31, 33})
                 for (int cols : {0, 1, 3, 4, 7, 8, 9, 16, 17, 23}) {
                     SCOPED_TRACE(std::string(table.name) + " rows=" + std::to_string(rows) +
                                  " cols=" + std::to_string(cols) + " " + support::name(kind));

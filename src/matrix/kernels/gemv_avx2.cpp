@@ -1,6 +1,8 @@
-// AVX2 matrix-vector kernel: eight columns per pass over y, eight rows per step in
-// two 4-wide registers, so y is loaded and stored once per eight columns while the
-// columns stream from memory. Separate multiply and add, -mavx2 only.
+// AVX2 matrix-vector kernel: eight columns per pass over y, their eight values
+// broadcast once per pass, sixteen rows per step in four 4-wide registers, so y is
+// loaded and stored once per eight columns while the columns stream from memory
+// and four independent sums hide the add latency. Separate multiply and add,
+// -mavx2 only.
 #include "matrix/kernels/gemv.hpp"
 
 #include <immintrin.h>
@@ -16,17 +18,29 @@ constexpr std::ptrdiff_t width = 8;
 template <int count>
 void columns_pass(std::ptrdiff_t rows, const double* const* a, const double* v, double* y)
 {
+    __m256d vc[count];
+    for (int c = 0; c < count; ++c)
+        vc[c] = _mm256_broadcast_sd(v + c);
     std::ptrdiff_t i = 0;
-    for (; i + 8 <= rows; i += 8) {
+    for (; i + 16 <= rows; i += 16) {
         __m256d s0 = _mm256_loadu_pd(y + i), s1 = _mm256_loadu_pd(y + i + 4);
+        __m256d s2 = _mm256_loadu_pd(y + i + 8), s3 = _mm256_loadu_pd(y + i + 12);
         for (int c = 0; c < count; ++c) {
-            // Broadcast from memory each time: no vector array that could be spilled.
-            const __m256d vc = _mm256_broadcast_sd(v + c);
-            s0 = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(a[c] + i), vc), s0);
-            s1 = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(a[c] + i + 4), vc), s1);
+            s0 = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(a[c] + i), vc[c]), s0);
+            s1 = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(a[c] + i + 4), vc[c]), s1);
+            s2 = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(a[c] + i + 8), vc[c]), s2);
+            s3 = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(a[c] + i + 12), vc[c]), s3);
         }
         _mm256_storeu_pd(y + i, s0);
         _mm256_storeu_pd(y + i + 4, s1);
+        _mm256_storeu_pd(y + i + 8, s2);
+        _mm256_storeu_pd(y + i + 12, s3);
+    }
+    for (; i + 4 <= rows; i += 4) {
+        __m256d s = _mm256_loadu_pd(y + i);
+        for (int c = 0; c < count; ++c)
+            s = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(a[c] + i), vc[c]), s);
+        _mm256_storeu_pd(y + i, s);
     }
     for (; i < rows; ++i) {
         double s = y[i];
