@@ -53,8 +53,8 @@ public:
     Blocked(Index size, const double* const* operand, double* const* result, const kernels::GemmVariant& gemm,
             const kernels::EliminationKernels& elimination, Index block_steps)
         : n(size), block(std::min(block_steps, std::max<Index>(size, 1))), result(result), gemm(gemm),
-          elimination(elimination), working(buffer(n * n)), shared(buffer(n)), multipliers(buffer(n * block)),
-          pivot_rows(buffer(block * n)), x(static_cast<std::size_t>(n)), owner(static_cast<std::size_t>(n)),
+          elimination(elimination), working(buffer(n * n)), shared(buffer(n)), pivot_rows(buffer(block * n)),
+          x(static_cast<std::size_t>(n)), owner(static_cast<std::size_t>(n)),
           pivots(static_cast<std::size_t>(block)), swaps(static_cast<std::size_t>(block))
     {
         for (Index j = 0; j < n; ++j) {
@@ -82,7 +82,9 @@ public:
 
 private:
     double* column(Index j) const { return x[static_cast<std::size_t>(j)]; }
-    double* f(Index k) const { return multipliers.get() + (k - first) * n; }
+    // The multipliers of step k, kept where W's column k was: after the step that
+    // column is dead, and its values at the step are the multipliers.
+    double* f(Index k) const { return working.get() + k * n; }
 
     // Steps k0 to k1 - 1 on X's columns k0 to k1 - 1 and u; the other columns wait.
     Outcome steps(Index k0, Index k1)
@@ -123,8 +125,7 @@ private:
         const double d = column(k)[k];
         if (d == 0.0)
             return Outcome::zero_pivot;
-        double* fk = f(k);
-        std::copy(column(k), column(k) + n, fk);
+        const double* fk = f(k);
         if (!all_finite(fk))
             return Outcome::not_finite;
         pivots[static_cast<std::size_t>(k - first)] = d;
@@ -238,7 +239,7 @@ private:
     double* const* const result;
     const kernels::GemmVariant& gemm;
     const kernels::EliminationKernels& elimination;
-    std::unique_ptr<double[]> working, shared, multipliers, pivot_rows;
+    std::unique_ptr<double[]> working, shared, pivot_rows;
     Columns x;                  // X's columns
     std::vector<Index> owner;   // row r: the untouched column of R whose 1.0 is in it
     std::vector<double> pivots; // pivot of each step of the block
