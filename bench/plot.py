@@ -18,7 +18,9 @@ def medians(path):
     with open(path) as f:
         report = json.load(f)
     rates = OrderedDict()
-    for run in report["benchmarks"]:
+    # Registration order, whatever order an interleaved run measured them in.
+    runs = sorted(report["benchmarks"], key=lambda run: (run["family_index"], run["per_family_instance_index"]))
+    for run in runs:
         repeated = run.get("run_type") == "aggregate"
         if repeated and run.get("aggregate_name") != "median":
             continue
