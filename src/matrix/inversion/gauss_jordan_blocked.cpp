@@ -160,11 +160,10 @@ private:
         double* strip = pivot_rows.get();
         for (Index q = 0; q < count; ++q) {
             double* c = late[static_cast<std::size_t>(q)];
-            for (Index k = k0; k < k1; ++k) {
+            for (Index k = k0; k < k1; ++k)
                 std::swap(c[k], c[swaps[static_cast<std::size_t>(k - first)]]);
-                strip[(k - k0) * count + q] = c[k];
-            }
         }
+        copy_rows(late.data(), count, k0, k1, strip, Direction::to_strip);
         finish_pivot_rows(strip, count, k0, k0, k1);
         const kernels::Operand g = kernels::Operand::strided(strip, count, 1);
         if (k0 > 0)
@@ -175,10 +174,32 @@ private:
                             kernels::Operand::strided(f(k0) + k1, 1, n), g,
                             kernels::Target::table(late.data(), k1));
         update_pivot_rows(strip, count, k0, k0, k1);
-        for (Index q = 0; q < count; ++q) {
-            double* c = late[static_cast<std::size_t>(q)];
-            for (Index k = k0; k < k1; ++k)
-                c[k] = strip[(k - k0) * count + q];
+        copy_rows(late.data(), count, k0, k1, strip, Direction::to_columns);
+    }
+
+    enum class Direction { to_strip, to_columns };
+
+    // Copies rows k0 to k1 - 1 of the columns to the strip's rows (row k at
+    // strip + (k - k0) * count) or back. Eight columns at a time, so every strip
+    // row is touched a cache line at a time: one column after another would visit
+    // each row's line once per column, k1 - k0 lines a whole strip row apart, which
+    // crowd a few sets of the L1 cache.
+    static void copy_rows(double* const* columns, Index count, Index k0, Index k1, double* strip,
+                          Direction direction)
+    {
+        constexpr Index group = 8;
+        for (Index q0 = 0; q0 < count; q0 += group) {
+            const Index width = std::min(group, count - q0);
+            for (Index k = k0; k < k1; ++k) {
+                double* row = strip + (k - k0) * count + q0;
+                for (Index q = 0; q < width; ++q) {
+                    double& x = columns[q0 + q][k];
+                    if (direction == Direction::to_strip)
+                        row[q] = x;
+                    else
+                        x = row[q];
+                }
+            }
         }
     }
 

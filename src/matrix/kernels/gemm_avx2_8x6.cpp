@@ -30,6 +30,7 @@ template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double*
     __m256d c03 = _mm256_loadu_pd(c[3]), c13 = _mm256_loadu_pd(c[3] + 4);
     __m256d c04 = _mm256_loadu_pd(c[4]), c14 = _mm256_loadu_pd(c[4] + 4);
     __m256d c05 = _mm256_loadu_pd(c[5]), c15 = _mm256_loadu_pd(c[5] + 4);
+#pragma GCC unroll 4
     for (std::ptrdiff_t p = 0; p < kc; ++p, a += mr, b += nr) {
         const __m256d a0 = _mm256_loadu_pd(a), a1 = _mm256_loadu_pd(a + 4);
         __m256d bj = _mm256_broadcast_sd(b);
