@@ -68,8 +68,17 @@ template <std::ptrdiff_t nr>
 void pack_b(const Operand& b, std::ptrdiff_t kc, std::ptrdiff_t cols, double* out)
 {
     const std::ptrdiff_t step = b.row_step();
+    // Rows stored contiguously (a strided view with unit column stride): a panel's
+    // step is nr adjacent values, one copy of a constant size.
+    const bool rows_contiguous = !b.columns && b.col_stride == 1;
     for (std::ptrdiff_t j0 = 0; j0 < cols; j0 += nr) {
         const std::ptrdiff_t width = std::min(nr, cols - j0);
+        if (rows_contiguous && width == nr) {
+            const double* row = b.column(j0);
+            for (std::ptrdiff_t p = 0; p < kc; ++p, out += nr, row += step)
+                std::memcpy(out, row, nr * sizeof(double));
+            continue;
+        }
         const double* src[nr];
         for (std::ptrdiff_t j = 0; j < width; ++j)
             src[j] = b.column(j0 + j);
