@@ -42,6 +42,8 @@ using Columns = std::vector<double*>;
 constexpr Index leaf_steps = 16;
 // Pivot rows finished or updated row by row; longer runs split into products.
 constexpr Index strip_leaf_rows = 8;
+// Late columns moved to and from the strip together: a cache line of a strip row.
+constexpr Index strip_group = 8;
 
 std::unique_ptr<double[]> buffer(Index count)
 {
@@ -55,13 +57,16 @@ public:
         : n(size), block(std::min(block_steps, std::max<Index>(size, 1))), result(result), gemm(gemm),
           elimination(elimination), working(buffer(n * n)), shared(buffer(n)), pivot_rows(buffer(block * n)),
           x(static_cast<std::size_t>(n)), owner(static_cast<std::size_t>(n)),
-          pivots(static_cast<std::size_t>(block)), swaps(static_cast<std::size_t>(block))
+          origin(static_cast<std::size_t>(n)), pivots(static_cast<std::size_t>(block)),
+          swaps(static_cast<std::size_t>(block)), block_sources(static_cast<std::size_t>(block))
     {
+        moved.reserve(static_cast<std::size_t>(block));
         for (Index j = 0; j < n; ++j) {
             double* w = working.get() + j * n;
             std::copy(operand[j], operand[j] + n, w);
             x[static_cast<std::size_t>(j)] = w;
             owner[static_cast<std::size_t>(j)] = j;
+            origin[static_cast<std::size_t>(j)] = j;
         }
         std::fill(shared.get(), shared.get() + n, 0.0);
     }
@@ -150,7 +155,7 @@ private:
     }
 
     // Brings the late columns up to date with steps k0 to k1 - 1. Their rows k0 to
-    // k1 - 1 are copied into a strip, a row after the other, so the pivot rows are
+    // k1 - 1, swapped, go into a strip, a row after the other, so the pivot rows are
     // finished and updated with long loops across the columns.
     void delayed_update(Index k0, Index k1, const Columns& late)
     {
@@ -158,12 +163,8 @@ private:
         if (count == 0)
             return;
         double* strip = pivot_rows.get();
-        for (Index q = 0; q < count; ++q) {
-            double* c = late[static_cast<std::size_t>(q)];
-            for (Index k = k0; k < k1; ++k)
-                std::swap(c[k], c[swaps[static_cast<std::size_t>(k - first)]]);
-        }
-        copy_rows(late.data(), count, k0, k1, strip, Direction::to_strip);
+        compose_swaps(k0, k1);
+        gather_swapped_rows(late, k0, k1, strip);
         finish_pivot_rows(strip, count, k0, k0, k1);
         const kernels::Operand g = kernels::Operand::strided(strip, count, 1);
         if (k0 > 0)
@@ -174,32 +175,65 @@ private:
                             kernels::Operand::strided(f(k0) + k1, 1, n), g,
                             kernels::Target::table(late.data(), k1));
         update_pivot_rows(strip, count, k0, k0, k1);
-        copy_rows(late.data(), count, k0, k1, strip, Direction::to_columns);
+        for (Index q0 = 0; q0 < count; q0 += strip_group) {
+            const Index width = std::min(strip_group, count - q0);
+            for (Index k = k0; k < k1; ++k) {
+                const double* row = strip + (k - k0) * count + q0;
+                for (Index q = 0; q < width; ++q)
+                    late[static_cast<std::size_t>(q0 + q)][k] = row[q];
+            }
+        }
     }
 
-    enum class Direction { to_strip, to_columns };
-
-    // Copies rows k0 to k1 - 1 of the columns to the strip's rows (row k at
-    // strip + (k - k0) * count) or back. Eight columns at a time, so every strip
-    // row is touched a cache line at a time: one column after another would visit
-    // each row's line once per column, k1 - k0 lines a whole strip row apart, which
-    // crowd a few sets of the L1 cache.
-    static void copy_rows(double* const* columns, Index count, Index k0, Index k1, double* strip,
-                          Direction direction)
+    // The row swaps of steps k0 to k1 - 1 as one rearrangement: row k of the block
+    // ends up holding what row block_sources[k - k0] held before them, and every
+    // (row, source) in moved is a row below k1 that ends up holding what block row
+    // source held (only block rows move down, since step k swaps row k with a row
+    // at or below it). Leaves origin the identity again.
+    void compose_swaps(Index k0, Index k1)
     {
-        constexpr Index group = 8;
-        for (Index q0 = 0; q0 < count; q0 += group) {
-            const Index width = std::min(group, count - q0);
+        for (Index k = k0; k < k1; ++k)
+            std::swap(origin[static_cast<std::size_t>(k)],
+                      origin[static_cast<std::size_t>(swaps[static_cast<std::size_t>(k - first)])]);
+        moved.clear();
+        for (Index k = k0; k < k1; ++k) {
+            const Index p = swaps[static_cast<std::size_t>(k - first)];
+            Index& source = origin[static_cast<std::size_t>(p)];
+            if (p >= k1 && source != p) {
+                moved.emplace_back(p, source);
+                source = p;
+            }
+        }
+        for (Index k = k0; k < k1; ++k) {
+            block_sources[static_cast<std::size_t>(k - k0)] = origin[static_cast<std::size_t>(k)];
+            origin[static_cast<std::size_t>(k)] = k;
+        }
+    }
+
+    // Applies the composed swaps to the late columns: rows k0 to k1 - 1 go to the
+    // strip's rows (row k at strip + (k - k0) * count), and the rows below that
+    // receive a block row get it; the block rows themselves are written back from
+    // the strip later. Each column's rows are all read before any is written, so
+    // every value comes from where it was before the swaps, and a swapped row is
+    // fetched once instead of once per swap. Columns go eight at a time, so every
+    // strip row is written a cache line at a time: one column after another would
+    // visit each row's line once per column, k1 - k0 lines a strip row apart, which
+    // crowd a few sets of the L1 cache.
+    void gather_swapped_rows(const Columns& late, Index k0, Index k1, double* strip) const
+    {
+        const Index count = static_cast<Index>(late.size());
+        for (Index q0 = 0; q0 < count; q0 += strip_group) {
+            double* const* columns = late.data() + q0;
+            const Index width = std::min(strip_group, count - q0);
             for (Index k = k0; k < k1; ++k) {
                 double* row = strip + (k - k0) * count + q0;
-                for (Index q = 0; q < width; ++q) {
-                    double& x = columns[q0 + q][k];
-                    if (direction == Direction::to_strip)
-                        row[q] = x;
-                    else
-                        x = row[q];
-                }
+                const Index source = block_sources[static_cast<std::size_t>(k - k0)];
+                for (Index q = 0; q < width; ++q)
+                    row[q] = columns[q][source];
             }
+            for (const std::pair<Index, Index>& move : moved)
+                for (Index q = 0; q < width; ++q)
+                    columns[q][move.first] = columns[q][move.second];
         }
     }
 
@@ -261,11 +295,14 @@ private:
     const kernels::GemmVariant& gemm;
     const kernels::EliminationKernels& elimination;
     std::unique_ptr<double[]> working, shared, pivot_rows;
-    Columns x;                  // X's columns
-    std::vector<Index> owner;   // row r: the untouched column of R whose 1.0 is in it
-    std::vector<double> pivots; // pivot of each step of the block
-    std::vector<Index> swaps;   // row swapped with row k at each step of the block
-    Index first = 0;            // the block's first step
+    Columns x;                                  // X's columns
+    std::vector<Index> owner;                   // row r: the untouched column of R whose 1.0 is in it
+    std::vector<Index> origin;                  // scratch for compose_swaps, the identity between calls
+    std::vector<double> pivots;                 // pivot of each step of the block
+    std::vector<Index> swaps;                   // row swapped with row k at each step of the block
+    std::vector<Index> block_sources;           // see compose_swaps
+    std::vector<std::pair<Index, Index>> moved; // see compose_swaps
+    Index first = 0;                            // the block's first step
 };
 
 } // namespace
