@@ -23,7 +23,6 @@
 #include "matrix/inversion/gauss_jordan.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -146,12 +145,21 @@ private:
         return Outcome::inverted;
     }
 
+    // x - x is +0.0 for a finite x and NaN for an infinite or NaN one, and a NaN
+    // survives any sum; four sums side by side keep the loop off one add chain.
     bool all_finite(const double* v) const
     {
-        bool finite = true;
-        for (Index i = 0; i < n; ++i)
-            finite = finite && std::isfinite(v[i]);
-        return finite;
+        double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+        Index i = 0;
+        for (; i + 4 <= n; i += 4) {
+            s0 += v[i] - v[i];
+            s1 += v[i + 1] - v[i + 1];
+            s2 += v[i + 2] - v[i + 2];
+            s3 += v[i + 3] - v[i + 3];
+        }
+        for (; i < n; ++i)
+            s0 += v[i] - v[i];
+        return s0 + s1 + s2 + s3 == 0.0;
     }
 
     // Brings the late columns up to date with steps k0 to k1 - 1. Their rows k0 to
