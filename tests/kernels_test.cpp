@@ -298,16 +298,15 @@ TEST(ElementwiseKernels, EqualFindsEveryPosition)
         }
 }
 
-// x(k) = x(k) / d, then x(i) = x(i) - x(k) * f(i) for every i != k: the column
-// step as written.
-reference::Vec plain_eliminate(reference::Vec x, const reference::Vec& f, int k, double d)
+// to(i) = from(i) - xk * f(i) for every i != k, row k untouched: the column step
+// as written.
+reference::Vec plain_step(reference::Vec to, const reference::Vec& from, const reference::Vec& f, int k,
+                          double xk)
 {
-    const double xk = x[at(k)] / d;
-    x[at(k)] = xk;
-    for (std::size_t i = 0; i < x.size(); ++i)
+    for (std::size_t i = 0; i < to.size(); ++i)
         if (i != at(k))
-            x[i] = x[i] - xk * f[i];
-    return x;
+            to[i] = from[i] - xk * f[i];
+    return to;
 }
 
 // x(q) = x(q) - rows(t, q) * factor(t) for t ascending: the pivot-row steps as
@@ -322,23 +321,39 @@ reference::Vec plain_subtract_rows(reference::Vec x, const reference::Vec& rows,
     return x;
 }
 
-TEST(EliminationKernels, ColumnStepEveryLengthAndPivotRow)
+// Column 0 starts from the last column, as a column of R born at a step starts
+// from the shared untouched column, which is stepped after it.
+TEST(EliminationKernels, ColumnStepEveryLengthPivotRowAndColumnCount)
 {
     Generator gen(23);
     for (const KernelTable& table : tarnvell::kernels::available_kernels())
         for (Values kind : all_values)
             for (int n : {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 33})
-                for (int k : {0, 1, n / 2, n - 2, n - 1}) {
-                    if (k < 0 || k >= n)
-                        continue;
-                    SCOPED_TRACE(std::string(table.name) + " n=" + std::to_string(n) +
-                                 " k=" + std::to_string(k) + " " + support::name(kind));
-                    const reference::Vec x = gen.vec(n, kind), f = gen.vec(n, kind);
-                    const double d = gen.value(kind);
-                    reference::Vec got = x;
-                    table.elimination.normalise_and_eliminate(got.data(), f.data(), k, n, d);
-                    EXPECT_TRUE(same_bits_as(got, plain_eliminate(x, f, k, d)));
-                }
+                for (int k : {0, 1, n / 2, n - 2, n - 1})
+                    for (int count : {1, 2, 4, 5, 9}) {
+                        if (k < 0 || k >= n)
+                            continue;
+                        SCOPED_TRACE(std::string(table.name) + " n=" + std::to_string(n) +
+                                     " k=" + std::to_string(k) + " count=" + std::to_string(count) + " " +
+                                     support::name(kind));
+                        const reference::Vec f = gen.vec(n, kind);
+                        std::vector<reference::Vec> want, got;
+                        std::vector<double> xk;
+                        for (int c = 0; c < count; ++c) {
+                            got.push_back(gen.vec(n, kind));
+                            xk.push_back(gen.value(kind));
+                        }
+                        for (int c = 0; c < count; ++c)
+                            want.push_back(
+                                plain_step(got[at(c)], got[at(c == 0 ? count - 1 : c)], f, k, xk[at(c)]));
+                        std::vector<tarnvell::kernels::StepColumn> step;
+                        for (int c = 0; c < count; ++c)
+                            step.push_back(
+                                {got[at(c)].data(), got[at(c == 0 ? count - 1 : c)].data(), xk[at(c)]});
+                        table.elimination.eliminate_columns(step.data(), count, f.data(), k, n);
+                        for (int c = 0; c < count; ++c)
+                            EXPECT_TRUE(same_bits_as(got[at(c)], want[at(c)])) << "column " << c;
+                    }
 }
 
 TEST(EliminationKernels, PivotRowsEveryWidthAndStepCount)

@@ -60,6 +60,7 @@ public:
           swaps(static_cast<std::size_t>(block)), block_sources(static_cast<std::size_t>(block))
     {
         moved.reserve(static_cast<std::size_t>(block));
+        step.reserve(static_cast<std::size_t>(leaf_steps + 1));
         for (Index j = 0; j < n; ++j) {
             double* w = working.get() + j * n;
             std::copy(operand[j], operand[j] + n, w);
@@ -134,14 +135,20 @@ private:
             return Outcome::not_finite;
         pivots[static_cast<std::size_t>(k - first)] = d;
 
+        // The column of R whose 1.0 is now in the pivot row is u with that 1.0, so
+        // it takes this step from u's values before u takes it: the same bits as a
+        // copy of u stepped on its own.
         double* born = result[owner[static_cast<std::size_t>(k)]];
-        std::copy(shared.get(), shared.get() + n, born);
-        born[k] = 1.0;
         x[static_cast<std::size_t>(k)] = born;
-
-        for (Index j = e0; j < e1; ++j)
-            elimination.normalise_and_eliminate(column(j), fk, k, n, d);
-        elimination.normalise_and_eliminate(shared.get(), fk, k, n, d);
+        step.clear();
+        for (Index j = e0; j < e1; ++j) {
+            double* c = column(j);
+            step.push_back({c, j == k ? shared.get() : c, (j == k ? 1.0 : c[k]) / d});
+        }
+        step.push_back({shared.get(), shared.get(), shared[k] / d});
+        for (const kernels::StepColumn& c : step)
+            c.to[k] = c.xk;
+        elimination.eliminate_columns(step.data(), static_cast<Index>(step.size()), fk, k, n);
         return Outcome::inverted;
     }
 
@@ -310,6 +317,7 @@ private:
     std::vector<Index> swaps;                   // row swapped with row k at each step of the block
     std::vector<Index> block_sources;           // see compose_swaps
     std::vector<std::pair<Index, Index>> moved; // see compose_swaps
+    std::vector<kernels::StepColumn> step;      // the columns a leaf step updates
     Index first = 0;                            // the block's first step
 };
 

@@ -9,9 +9,20 @@
 namespace tarnvell {
 namespace kernels {
 
+// One column of an elimination step: to(i) = from(i) - xk * f(i) for every row
+// i != k; row k (xk, the normalised pivot-row value) is the caller's. to and from
+// are the same column, except for a column that starts from another one.
+struct StepColumn {
+    double* to;
+    const double* from;
+    double xk;
+};
+
 struct EliminationKernels {
-    // x(k) = x(k) / d, then x(i) = x(i) - x(k) * f(i) for every row i != k.
-    void (*normalise_and_eliminate)(double* x, const double* f, std::ptrdiff_t k, std::ptrdiff_t n, double d);
+    // The step on count columns, with f read once for several of them. A column
+    // whose from is another column's to must come before that column.
+    void (*eliminate_columns)(const StepColumn* columns, std::ptrdiff_t count, const double* f,
+                              std::ptrdiff_t k, std::ptrdiff_t n);
     // x(q) = x(q) - rows[t * count + q] * factors[t * factor_step] for t from 0 to
     // steps - 1 in order, for each q < count.
     void (*subtract_rows)(double* x, const double* rows, const double* factors, std::ptrdiff_t factor_step,

@@ -9,24 +9,49 @@ namespace kernels {
 
 namespace {
 
-// x(i) = x(i) - xk * f(i) for i from begin to end - 1.
-void eliminate_range(double* x, const double* f, double xk, std::ptrdiff_t begin, std::ptrdiff_t end)
+// Rows begin to end - 1 of a group of columns, four rows at a time: each load of f
+// serves every column of the group, whose multipliers stay in registers.
+template <int group>
+void eliminate_rows(const StepColumn* columns, const double* f, std::ptrdiff_t begin, std::ptrdiff_t end)
 {
-    const __m256d s = _mm256_set1_pd(xk);
+    // Local copies, which the compiler keeps in registers across the stores.
+    double* to[group];
+    const double* from[group];
+    __m256d xk[group];
+    for (int c = 0; c < group; ++c) {
+        to[c] = columns[c].to;
+        from[c] = columns[c].from;
+        xk[c] = _mm256_set1_pd(columns[c].xk);
+    }
     std::ptrdiff_t i = begin;
-    for (; i + 4 <= end; i += 4)
-        _mm256_storeu_pd(x + i,
-                         _mm256_sub_pd(_mm256_loadu_pd(x + i), _mm256_mul_pd(s, _mm256_loadu_pd(f + i))));
+    for (; i + 4 <= end; i += 4) {
+        const __m256d fi = _mm256_loadu_pd(f + i);
+        for (int c = 0; c < group; ++c)
+            _mm256_storeu_pd(to[c] + i,
+                             _mm256_sub_pd(_mm256_loadu_pd(from[c] + i), _mm256_mul_pd(xk[c], fi)));
+    }
     for (; i < end; ++i)
-        x[i] = x[i] - xk * f[i];
+        for (int c = 0; c < group; ++c)
+            to[c][i] = from[c][i] - columns[c].xk * f[i];
 }
 
-void normalise_and_eliminate(double* x, const double* f, std::ptrdiff_t k, std::ptrdiff_t n, double d)
+template <int group>
+void eliminate_group(const StepColumn* columns, const double* f, std::ptrdiff_t k, std::ptrdiff_t n)
 {
-    const double xk = x[k] / d;
-    x[k] = xk;
-    eliminate_range(x, f, xk, 0, k);
-    eliminate_range(x, f, xk, k + 1, n);
+    eliminate_rows<group>(columns, f, 0, k);
+    eliminate_rows<group>(columns, f, k + 1, n);
+}
+
+// Groups of four columns: four multipliers, f and one column's values in flight
+// fit the registers with room to spare.
+void eliminate_columns(const StepColumn* columns, std::ptrdiff_t count, const double* f, std::ptrdiff_t k,
+                       std::ptrdiff_t n)
+{
+    std::ptrdiff_t c = 0;
+    for (; c + 4 <= count; c += 4)
+        eliminate_group<4>(columns + c, f, k, n);
+    for (; c < count; ++c)
+        eliminate_group<1>(columns + c, f, k, n);
 }
 
 // Sixteen values of x stay in four registers through all the steps, so each is
@@ -67,7 +92,7 @@ void subtract_rows(double* x, const double* rows, const double* factors, std::pt
 
 } // namespace
 
-EliminationKernels elimination_avx2() { return {normalise_and_eliminate, subtract_rows}; }
+EliminationKernels elimination_avx2() { return {eliminate_columns, subtract_rows}; }
 
 } // namespace kernels
 } // namespace tarnvell

@@ -9,9 +9,16 @@ namespace kernels {
 
 namespace {
 
-void eliminate(double* x, const double* f, std::ptrdiff_t k, std::ptrdiff_t n, double d)
+void eliminate(const StepColumn* columns, std::ptrdiff_t count, const double* f, std::ptrdiff_t k,
+               std::ptrdiff_t n)
 {
-    normalise_and_eliminate(x, f, k, n, d);
+    for (std::ptrdiff_t c = 0; c < count; ++c) {
+        const StepColumn& column = columns[c];
+        for (std::ptrdiff_t i = 0; i < k; ++i)
+            column.to[i] = column.from[i] - column.xk * f[i];
+        for (std::ptrdiff_t i = k + 1; i < n; ++i)
+            column.to[i] = column.from[i] - column.xk * f[i];
+    }
 }
 
 void subtract(double* x, const double* rows, const double* factors, std::ptrdiff_t factor_step,
