@@ -190,14 +190,7 @@ private:
                             kernels::Operand::strided(f(k0) + k1, 1, n), g,
                             kernels::Target::table(late.data(), k1));
         update_pivot_rows(strip, count, k0, k0, k1);
-        for (Index q0 = 0; q0 < count; q0 += strip_group) {
-            const Index width = std::min(strip_group, count - q0);
-            for (Index k = k0; k < k1; ++k) {
-                const double* row = strip + (k - k0) * count + q0;
-                for (Index q = 0; q < width; ++q)
-                    late[static_cast<std::size_t>(q0 + q)][k] = row[q];
-            }
-        }
+        return_pivot_rows(strip, k0, k1, late);
     }
 
     // The row swaps of steps k0 to k1 - 1 as one rearrangement: row k of the block
@@ -249,6 +242,22 @@ private:
             for (const std::pair<Index, Index>& move : moved)
                 for (Index q = 0; q < width; ++q)
                     columns[q][move.first] = columns[q][move.second];
+        }
+    }
+
+    // The strip's rows back into rows k0 to k1 - 1 of the late columns, eight
+    // columns at a time like the gather.
+    static void return_pivot_rows(const double* strip, Index k0, Index k1, const Columns& late)
+    {
+        const Index count = static_cast<Index>(late.size());
+        for (Index q0 = 0; q0 < count; q0 += strip_group) {
+            double* const* columns = late.data() + q0;
+            const Index width = std::min(strip_group, count - q0);
+            for (Index k = k0; k < k1; ++k) {
+                const double* row = strip + (k - k0) * count + q0;
+                for (Index q = 0; q < width; ++q)
+                    columns[q][k] = row[q];
+            }
         }
     }
 
