@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,11 @@ void expect_product_matches(const KernelTable& table, const GemmVariant& v, int 
     EXPECT_TRUE(
         same_bits_as(run_update(v, Update::add, a, b, reference::Mat(m, n)), reference::product(a, b)));
     const reference::Mat c = gen.mat(m, n, kind);
+    // An assignment never reads C: NaNs there must not reach the result.
+    reference::Mat garbage(m, n);
+    for (reference::Vec& column : garbage.columns)
+        std::fill(column.begin(), column.end(), std::numeric_limits<double>::quiet_NaN());
+    EXPECT_TRUE(same_bits_as(run_update(v, Update::assign, a, b, garbage), reference::product(a, b)));
     EXPECT_TRUE(same_bits_as(run_update(v, Update::add, a, b, c), plain_update(Update::add, a, b, c)));
     EXPECT_TRUE(
         same_bits_as(run_update(v, Update::subtract, a, b, c), plain_update(Update::subtract, a, b, c)));

@@ -10,6 +10,7 @@
 #include "frame/kernel_table.hpp"
 #include "frame/messages.hpp"
 #include "matrix/column_pointers.hpp"
+#include "matrix/column_table.hpp"
 #include "matrix/kernels/gemm.hpp"
 
 namespace tarnvell {
@@ -32,11 +33,16 @@ Matrix Matrix::operator*(const Matrix& b) const
 {
     if (ncol != b.nrow)
         failure::raise(messages::matrix_matrix_sizes);
-    Matrix c(nrow, b.ncol);
+    // The assignment writes every element without reading it, so the result's
+    // columns skip the zeroing pass.
+    const int rows = nrow;
+    Matrix c = Access::adopt(rows, b.ncol, detail::build_columns(b.ncol, [rows](int) {
+                                 return new Vector(Access::uninitialized(rows));
+                             }));
     const std::vector<const double*> a_columns = detail::column_pointers(*this),
                                      b_columns = detail::column_pointers(b);
     const std::vector<double*> c_columns = detail::column_pointers(c);
-    kernels::update(kernels::Update::add, nrow, b.ncol, ncol, kernels::Operand::table(a_columns.data()),
+    kernels::update(kernels::Update::assign, nrow, b.ncol, ncol, kernels::Operand::table(a_columns.data()),
                     kernels::Operand::table(b_columns.data()), kernels::Target::table(c_columns.data()));
     return c;
 }

@@ -4,7 +4,9 @@
 //     Update::add       c(i, j) = a(i, k) * b(k, j) + c(i, j)
 //     Update::subtract  c(i, j) = c(i, j) - a(i, k) * b(k, j)
 //   each multiply and each add or subtract rounded on its own, starting from C's
-//   current values (a product into a +0.0 matrix is the plain dot-product order).
+//   current values; and
+//     Update::assign    as add, starting from +0.0 instead: the plain dot-product
+//                       order of a product, without reading C's previous values.
 // Speed comes only from updating many elements of C at once; one element's terms
 // are never reordered. C must not overlap A or B. The extra memory is two packing
 // buffers bounded by the variant's block sizes, allocated per call.
@@ -16,7 +18,7 @@
 namespace tarnvell {
 namespace kernels {
 
-enum class Update { add, subtract };
+enum class Update { add, subtract, assign };
 
 // A block of doubles, read (T = const double) or written (T = double), in one of
 // two forms:
@@ -77,6 +79,7 @@ struct GemmVariant {
     std::ptrdiff_t mc, kc, nc; // blocks: rows of A (a multiple of mr), summed index, columns of B (of nr)
     MicroKernel add;
     MicroKernel subtract;
+    MicroKernel assign; // as add, from a tile of +0.0; the tile's C is written only
     PackA pack_a;
     PackB pack_b;
 };

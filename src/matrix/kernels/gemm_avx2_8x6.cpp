@@ -19,17 +19,23 @@ constexpr std::ptrdiff_t mr = 8, nr = 6;
 
 template <Update op> inline __m256d combine(__m256d c, __m256d product)
 {
-    return op == Update::add ? _mm256_add_pd(product, c) : _mm256_sub_pd(c, product);
+    return op == Update::subtract ? _mm256_sub_pd(c, product) : _mm256_add_pd(product, c);
+}
+
+// The tile's starting value: C's, or +0.0 for an assignment.
+template <Update op> inline __m256d start(const double* c)
+{
+    return op == Update::assign ? _mm256_setzero_pd() : _mm256_loadu_pd(c);
 }
 
 template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double* b, double* const* c)
 {
-    __m256d c00 = _mm256_loadu_pd(c[0]), c10 = _mm256_loadu_pd(c[0] + 4);
-    __m256d c01 = _mm256_loadu_pd(c[1]), c11 = _mm256_loadu_pd(c[1] + 4);
-    __m256d c02 = _mm256_loadu_pd(c[2]), c12 = _mm256_loadu_pd(c[2] + 4);
-    __m256d c03 = _mm256_loadu_pd(c[3]), c13 = _mm256_loadu_pd(c[3] + 4);
-    __m256d c04 = _mm256_loadu_pd(c[4]), c14 = _mm256_loadu_pd(c[4] + 4);
-    __m256d c05 = _mm256_loadu_pd(c[5]), c15 = _mm256_loadu_pd(c[5] + 4);
+    __m256d c00 = start<op>(c[0]), c10 = start<op>(c[0] + 4);
+    __m256d c01 = start<op>(c[1]), c11 = start<op>(c[1] + 4);
+    __m256d c02 = start<op>(c[2]), c12 = start<op>(c[2] + 4);
+    __m256d c03 = start<op>(c[3]), c13 = start<op>(c[3] + 4);
+    __m256d c04 = start<op>(c[4]), c14 = start<op>(c[4] + 4);
+    __m256d c05 = start<op>(c[5]), c15 = start<op>(c[5] + 4);
 #pragma GCC unroll 4
     for (std::ptrdiff_t p = 0; p < kc; ++p, a += mr, b += nr) {
         const __m256d a0 = _mm256_loadu_pd(a), a1 = _mm256_loadu_pd(a + 4);
@@ -68,8 +74,17 @@ template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double*
 // k block to the next up to about 2000 rows; narrower products pack A only once.
 GemmVariant gemm_avx2_8x6()
 {
-    return {"avx2 8x6", mr,        nr, 144, 256, 1032, tile<Update::add>, tile<Update::subtract>,
-            pack_a<mr>, pack_b<nr>};
+    return {"avx2 8x6",
+            mr,
+            nr,
+            144,
+            256,
+            1032,
+            tile<Update::add>,
+            tile<Update::subtract>,
+            tile<Update::assign>,
+            pack_a<mr>,
+            pack_b<nr>};
 }
 
 } // namespace kernels

@@ -4,7 +4,8 @@
 // (in ascending order, so every element of C receives its terms in order), B's block
 // is packed into panels of nr columns; then for each block of mc rows of A, A's
 // block is packed into panels of mr rows and every mr x nr tile of C is updated by
-// the micro-kernel. C is stored and reloaded between k blocks, which is exact.
+// the micro-kernel. C is stored and reloaded between k blocks, which is exact; an
+// assignment's first k block starts its tiles from +0.0 and the later ones add.
 #include "matrix/kernels/gemm.hpp"
 
 #include <algorithm>
@@ -54,8 +55,8 @@ private:
 class Blocked {
 public:
     Blocked(const GemmVariant& v, Update op, Index m, Index n, Index k)
-        : variant(v), kernel(op == Update::add ? v.add : v.subtract), mc(balanced(m, v.mc, v.mr)),
-          kc(balanced(k, v.kc, 1)), nc(balanced(n, v.nc, v.nr)), a_pack(mc * kc), b_pack(kc * nc),
+        : variant(v), op(op), mc(balanced(m, v.mc, v.mr)), kc(balanced(k, v.kc, 1)),
+          nc(balanced(n, v.nc, v.nr)), a_pack(mc * kc), b_pack(kc * nc),
           edge(static_cast<std::size_t>(v.mr * v.nr)), columns(static_cast<std::size_t>(v.nr))
     {}
 
@@ -65,18 +66,23 @@ public:
             const Index cols = std::min(nc, n - jc);
             for (Index pc = 0; pc < k; pc += kc) {
                 const Index steps = std::min(kc, k - pc);
+                const bool fresh = op == Update::assign && pc == 0;
+                const MicroKernel kernel = fresh                    ? variant.assign
+                                           : op == Update::subtract ? variant.subtract
+                                                                    : variant.add;
                 variant.pack_b(b.shifted(pc, jc), steps, cols, b_pack.get());
                 for (Index ic = 0; ic < m; ic += mc) {
                     const Index rows = std::min(mc, m - ic);
                     variant.pack_a(a.shifted(ic, pc), rows, steps, a_pack.get());
-                    update_block(rows, cols, steps, c.shifted(ic, jc));
+                    update_block(kernel, fresh, rows, cols, steps, c.shifted(ic, jc));
                 }
             }
         }
     }
 
 private:
-    void update_block(Index rows, Index cols, Index steps, const Target& c)
+    // fresh: the kernel starts from +0.0, so C is not read.
+    void update_block(MicroKernel kernel, bool fresh, Index rows, Index cols, Index steps, const Target& c)
     {
         const Index mr = variant.mr, nr = variant.nr;
         for (Index jr = 0; jr < cols; jr += nr) {
@@ -92,7 +98,7 @@ private:
                             j < width ? c.column(jr + j) + ir : edge.data() + j * mr;
                     kernel(steps, a_panel, b_panel, columns.data());
                 } else {
-                    update_edge(steps, a_panel, b_panel, c.shifted(ir, jr), height, width);
+                    update_edge(kernel, fresh, steps, a_panel, b_panel, c.shifted(ir, jr), height, width);
                 }
             }
         }
@@ -100,15 +106,15 @@ private:
 
     // A tile of fewer rows (or with non-contiguous rows) goes through a full-size
     // copy; the padding rows and columns are computed and dropped.
-    void update_edge(Index kc, const double* a_panel, const double* b_panel, const Target& c, Index height,
-                     Index width)
+    void update_edge(MicroKernel kernel, bool fresh, Index kc, const double* a_panel, const double* b_panel,
+                     const Target& c, Index height, Index width)
     {
         const Index mr = variant.mr, step = c.row_step();
         for (Index j = 0; j < variant.nr; ++j) {
             double* tile = edge.data() + j * mr;
             columns[static_cast<std::size_t>(j)] = tile;
             for (Index i = 0; i < mr; ++i)
-                tile[i] = j < width && i < height ? c.column(j)[i * step] : 0.0;
+                tile[i] = !fresh && j < width && i < height ? c.column(j)[i * step] : 0.0;
         }
         kernel(kc, a_panel, b_panel, columns.data());
         for (Index j = 0; j < width; ++j)
@@ -117,7 +123,7 @@ private:
     }
 
     const GemmVariant& variant;
-    const MicroKernel kernel;
+    const Update op;
     const Index mc, kc, nc; // this call's blocks
     PackBuffer a_pack, b_pack;
     std::vector<double> edge;
@@ -128,8 +134,16 @@ private:
 
 void update(const GemmVariant& variant, Update op, Index m, Index n, Index k, Operand a, Operand b, Target c)
 {
-    if (m <= 0 || n <= 0 || k <= 0)
+    if (m <= 0 || n <= 0)
         return;
+    if (k <= 0) {
+        // An empty sum: an assignment leaves +0.0, an update changes nothing.
+        if (op == Update::assign)
+            for (Index j = 0; j < n; ++j)
+                for (Index i = 0; i < m; ++i)
+                    c.column(j)[i * c.row_step()] = 0.0;
+        return;
+    }
     Blocked(variant, op, m, n, k).run(m, n, k, a, b, c);
 }
 

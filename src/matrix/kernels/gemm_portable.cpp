@@ -15,12 +15,12 @@ template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double*
     double acc[nr][mr];
     for (std::ptrdiff_t j = 0; j < nr; ++j)
         for (std::ptrdiff_t i = 0; i < mr; ++i)
-            acc[j][i] = c[j][i];
+            acc[j][i] = op == Update::assign ? 0.0 : c[j][i];
     for (std::ptrdiff_t p = 0; p < kc; ++p, a += mr, b += nr)
         for (std::ptrdiff_t j = 0; j < nr; ++j)
             for (std::ptrdiff_t i = 0; i < mr; ++i) {
                 const double product = a[i] * b[j];
-                acc[j][i] = op == Update::add ? product + acc[j][i] : acc[j][i] - product;
+                acc[j][i] = op == Update::subtract ? acc[j][i] - product : product + acc[j][i];
             }
     for (std::ptrdiff_t j = 0; j < nr; ++j)
         for (std::ptrdiff_t i = 0; i < mr; ++i)
@@ -31,8 +31,17 @@ template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double*
 
 GemmVariant gemm_portable_4x4()
 {
-    return {"portable 4x4",         mr,         nr,        128, 256, 1024, tile<Update::add>,
-            tile<Update::subtract>, pack_a<mr>, pack_b<nr>};
+    return {"portable 4x4",
+            mr,
+            nr,
+            128,
+            256,
+            1024,
+            tile<Update::add>,
+            tile<Update::subtract>,
+            tile<Update::assign>,
+            pack_a<mr>,
+            pack_b<nr>};
 }
 
 } // namespace kernels
