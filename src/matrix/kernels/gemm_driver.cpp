@@ -85,10 +85,10 @@ private:
     void update_block(MicroKernel kernel, bool fresh, Index rows, Index cols, Index steps, const Target& c)
     {
         const Index mr = variant.mr, nr = variant.nr;
-        for (Index jr = 0; jr < cols; jr += nr) {
-            const double* b_panel = b_pack.get() + (jr / nr) * steps * nr;
-            for (Index ir = 0; ir < rows; ir += mr) {
-                const double* a_panel = a_pack.get() + (ir / mr) * steps * mr;
+        const double* b_panel = b_pack.get();
+        for (Index jr = 0; jr < cols; jr += nr, b_panel += steps * nr) {
+            const double* a_panel = a_pack.get();
+            for (Index ir = 0; ir < rows; ir += mr, a_panel += steps * mr) {
                 const Index height = std::min(mr, rows - ir), width = std::min(nr, cols - jr);
                 if (height == mr && c.row_step() == 1) {
                     // Columns past a narrow tile's width are computed into the edge
