@@ -155,6 +155,27 @@ TEST(GemmKernels, RealBlockEdges)
     }
 }
 
+// One tile through every step count up to a few times any unrolling of the step
+// loop, so that each split into unrolled passes and single steps is run, for the
+// assignment and both updates.
+TEST(GemmKernels, EveryStepCountOfOneTile)
+{
+    Generator gen(15);
+    for (const KernelTable& table : tarnvell::kernels::available_kernels()) {
+        const GemmVariant& v = table.gemm;
+        const int m = static_cast<int>(v.mr), n = static_cast<int>(v.nr);
+        for (int k = 1; k <= 40; ++k)
+            for (Values kind : {Values::random, Values::special}) {
+                SCOPED_TRACE(describe(table, v, m, n, k, kind));
+                const reference::Mat a = gen.mat(m, k, kind), b = gen.mat(k, n, kind),
+                                     c = gen.mat(m, n, kind);
+                EXPECT_TRUE(same_bits_as(run_update(v, Update::assign, a, b, c), reference::product(a, b)));
+                for (Update op : {Update::add, Update::subtract})
+                    EXPECT_TRUE(same_bits_as(run_update(v, op, a, b, c), plain_update(op, a, b, c)));
+            }
+    }
+}
+
 // Terms that cancel: the result depends on the order of the sum, e.g.
 // (0 + 2^53) + 1 - 2^53 is 0 in ascending order and 1 in another.
 TEST(GemmKernels, CancellingSums)
