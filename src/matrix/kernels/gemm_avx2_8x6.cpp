@@ -9,7 +9,8 @@
 // step's 32 instructions fill most of the 6 cycles its 24 multiplies and adds take
 // on two pipes each, and the compiler's loop spends one to two more per step on
 // its pointers and counters, leaving less room to catch up after a cache miss.
-// Here eight steps share three; that made whole products 1% to 3% faster.
+// Here a pass of eight steps spends four (two pointer adds, a compare and a
+// branch); that made whole products 1% to 3% faster.
 #include "matrix/kernels/gemm_variants.hpp"
 
 #include "matrix/kernels/gemm_packing.hpp"
