@@ -108,6 +108,7 @@ constexpr std::ptrdiff_t mr = 8, nr = 6;
           "xmm12", "xmm13", "xmm14", "xmm15", "r8", "memory", "cc")
 
 // clang-format on
+
 constexpr std::ptrdiff_t unrolled = 8; // steps per pass of TV_TILE's first loop
 
 template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double* b, double* const* c)
