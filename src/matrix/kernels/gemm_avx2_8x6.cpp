@@ -13,7 +13,7 @@
 // branch); that made whole products 1% to 3% faster.
 #include "matrix/kernels/gemm_variants.hpp"
 
-#include "matrix/kernels/gemm_packing.hpp"
+#include "matrix/kernels/gemm_packing_avx2.hpp"
 
 namespace tarnvell {
 namespace kernels {
@@ -151,7 +151,7 @@ GemmVariant gemm_avx2_8x6()
             tile<Update::subtract>,
             tile<Update::assign>,
             pack_a<mr>,
-            pack_b<nr>};
+            pack_b_6_avx2};
 }
 
 } // namespace kernels
