@@ -20,8 +20,9 @@ inline void transpose_four_steps(const double* const* src, std::ptrdiff_t p, dou
     const __m256d c0 = _mm256_loadu_pd(src[0] + p), c1 = _mm256_loadu_pd(src[1] + p);
     const __m256d c2 = _mm256_loadu_pd(src[2] + p), c3 = _mm256_loadu_pd(src[3] + p);
     const __m256d c4 = _mm256_loadu_pd(src[4] + p), c5 = _mm256_loadu_pd(src[5] + p);
-    // Pairs of columns interleaved: even steps in the low halves of each 128-bit
-    // lane, odd steps in the high ones.
+    // Two columns side by side per 128-bit lane: unpacklo at steps 0 (low lane)
+    // and 2 (high lane), unpackhi at steps 1 and 3; the permutes then join the
+    // lanes of one step.
     const __m256d even01 = _mm256_unpacklo_pd(c0, c1), odd01 = _mm256_unpackhi_pd(c0, c1);
     const __m256d even23 = _mm256_unpacklo_pd(c2, c3), odd23 = _mm256_unpackhi_pd(c2, c3);
     const __m256d even45 = _mm256_unpacklo_pd(c4, c5), odd45 = _mm256_unpackhi_pd(c4, c5);
