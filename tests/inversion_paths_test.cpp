@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/kernel_table.hpp"
+#include "kernels/kernel_table.hpp"
 #include "matrix/inversion/gauss_jordan.hpp"
 #include "support/bits.hpp"
 #include "support/convert.hpp"

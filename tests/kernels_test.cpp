@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/kernel_table.hpp"
+#include "kernels/kernel_table.hpp"
 #include "support/bits.hpp"
 #include "support/generate.hpp"
 #include "support/reference.hpp"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "frame/failure.hpp"
-#include "frame/kernel_table.hpp"
 #include "frame/messages.hpp"
+#include "kernels/kernel_table.hpp"
 #include "matrix/column_pointers.hpp"
 #include "matrix/inversion/gauss_jordan.hpp"
 

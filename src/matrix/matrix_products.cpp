@@ -7,11 +7,11 @@
 
 #include "frame/access.hpp"
 #include "frame/failure.hpp"
-#include "frame/kernel_table.hpp"
 #include "frame/messages.hpp"
+#include "kernels/gemm.hpp"
+#include "kernels/kernel_table.hpp"
 #include "matrix/column_pointers.hpp"
 #include "matrix/column_table.hpp"
-#include "matrix/kernels/gemm.hpp"
 
 namespace tarnvell {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "frame/failure.hpp"
-#include "frame/kernel_table.hpp"
 #include "frame/messages.hpp"
+#include "kernels/kernel_table.hpp"
 
 namespace tarnvell {
 

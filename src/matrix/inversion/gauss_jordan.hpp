@@ -5,8 +5,8 @@
 #ifndef TARNVELL_SRC_MATRIX_INVERSION_GAUSS_JORDAN_HPP
 #define TARNVELL_SRC_MATRIX_INVERSION_GAUSS_JORDAN_HPP
 
-#include "matrix/kernels/elimination.hpp"
-#include "matrix/kernels/gemm.hpp"
+#include "kernels/elimination.hpp"
+#include "kernels/gemm.hpp"
 
 namespace tarnvell {
 namespace inversion {

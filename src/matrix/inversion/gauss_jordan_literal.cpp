@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "matrix/kernels/column_elimination.hpp"
+#include "kernels/column_elimination.hpp"
 
 namespace tarnvell {
 namespace inversion {

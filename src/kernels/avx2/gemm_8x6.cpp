@@ -11,9 +11,9 @@
 // its pointers and counters, leaving less room to catch up after a cache miss.
 // Here a pass of eight steps spends four (two pointer adds, a compare and a
 // branch); that made whole products 1% to 3% faster.
-#include "matrix/kernels/gemm_variants.hpp"
+#include "kernels/gemm_variants.hpp"
 
-#include "matrix/kernels/gemm_packing_avx2.hpp"
+#include "kernels/avx2/gemm_packing.hpp"
 
 namespace tarnvell {
 namespace kernels {

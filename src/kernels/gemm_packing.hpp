@@ -2,13 +2,13 @@
 // the tile so that each variant's file instantiates them with its own sizes and
 // instruction set: with the panel width known, the copies compile to whole vector
 // moves instead of loops of runtime length.
-#ifndef TARNVELL_SRC_MATRIX_KERNELS_GEMM_PACKING_HPP
-#define TARNVELL_SRC_MATRIX_KERNELS_GEMM_PACKING_HPP
+#ifndef TARNVELL_SRC_KERNELS_GEMM_PACKING_HPP
+#define TARNVELL_SRC_KERNELS_GEMM_PACKING_HPP
 
 #include <algorithm>
 #include <cstring>
 
-#include "matrix/kernels/gemm.hpp"
+#include "kernels/gemm.hpp"
 
 namespace tarnvell {
 namespace kernels {

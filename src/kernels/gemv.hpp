@@ -3,8 +3,8 @@
 // each multiply and add rounded, where column j of a is columns[j] (contiguous).
 // Rows are independent, so a kernel works on many of them at once and reads
 // several columns per pass over y.
-#ifndef TARNVELL_SRC_MATRIX_KERNELS_GEMV_HPP
-#define TARNVELL_SRC_MATRIX_KERNELS_GEMV_HPP
+#ifndef TARNVELL_SRC_KERNELS_GEMV_HPP
+#define TARNVELL_SRC_KERNELS_GEMV_HPP
 
 #include <cstddef>
 

@@ -1,5 +1,5 @@
 // Portable element-wise kernels: plain loops that the compiler vectorises.
-#include "vector/kernels/elementwise.hpp"
+#include "kernels/elementwise.hpp"
 
 namespace tarnvell {
 namespace kernels {

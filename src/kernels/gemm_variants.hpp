@@ -1,8 +1,8 @@
 // The micro-kernel variants, one file each.
-#ifndef TARNVELL_SRC_MATRIX_KERNELS_GEMM_VARIANTS_HPP
-#define TARNVELL_SRC_MATRIX_KERNELS_GEMM_VARIANTS_HPP
+#ifndef TARNVELL_SRC_KERNELS_GEMM_VARIANTS_HPP
+#define TARNVELL_SRC_KERNELS_GEMM_VARIANTS_HPP
 
-#include "matrix/kernels/gemm.hpp"
+#include "kernels/gemm.hpp"
 
 namespace tarnvell {
 namespace kernels {

@@ -1,8 +1,8 @@
 // The blocked elimination's steps on whole columns and on strips of pivot rows, one
 // variant per instruction set. Each element receives its operations in the order of
 // the scalar loops of column_elimination.hpp; only elements are computed at once.
-#ifndef TARNVELL_SRC_MATRIX_KERNELS_ELIMINATION_HPP
-#define TARNVELL_SRC_MATRIX_KERNELS_ELIMINATION_HPP
+#ifndef TARNVELL_SRC_KERNELS_ELIMINATION_HPP
+#define TARNVELL_SRC_KERNELS_ELIMINATION_HPP
 
 #include <cstddef>
 

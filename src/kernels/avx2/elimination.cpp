@@ -1,6 +1,6 @@
 // AVX2 elimination steps, four doubles per instruction (-mavx2 only). Multiply and
 // subtract stay separate instructions, each rounded, never FMA.
-#include "matrix/kernels/elimination.hpp"
+#include "kernels/elimination.hpp"
 
 #include <immintrin.h>
 

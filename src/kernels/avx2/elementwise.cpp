@@ -1,5 +1,5 @@
 // AVX2 element-wise kernels, four doubles per instruction (-mavx2 only).
-#include "vector/kernels/elementwise.hpp"
+#include "kernels/elementwise.hpp"
 
 #include <immintrin.h>
 

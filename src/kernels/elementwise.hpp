@@ -1,7 +1,7 @@
 // Element-wise vector kernels: each output element is one rounded operation, so
 // any number of them can be computed at once.
-#ifndef TARNVELL_SRC_VECTOR_KERNELS_ELEMENTWISE_HPP
-#define TARNVELL_SRC_VECTOR_KERNELS_ELEMENTWISE_HPP
+#ifndef TARNVELL_SRC_KERNELS_ELEMENTWISE_HPP
+#define TARNVELL_SRC_KERNELS_ELEMENTWISE_HPP
 
 #include <cstddef>
 

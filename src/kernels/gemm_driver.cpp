@@ -6,14 +6,14 @@
 // block is packed into panels of mr rows and every mr x nr tile of C is updated by
 // the micro-kernel. C is stored and reloaded between k blocks, which is exact; an
 // assignment's first k block starts its tiles from +0.0 and the later ones add.
-#include "matrix/kernels/gemm.hpp"
+#include "kernels/gemm.hpp"
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "frame/kernel_table.hpp"
+#include "kernels/kernel_table.hpp"
 
 namespace tarnvell {
 namespace kernels {

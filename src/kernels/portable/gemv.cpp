@@ -1,6 +1,6 @@
 // Portable matrix-vector kernel: four columns per pass over y, in plain C++ that
 // the compiler vectorises over the rows.
-#include "matrix/kernels/gemv.hpp"
+#include "kernels/gemv.hpp"
 
 namespace tarnvell {
 namespace kernels {

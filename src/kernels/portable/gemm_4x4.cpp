@@ -1,7 +1,7 @@
 // Portable 4 x 4 micro-kernel in plain C++, for CPUs without a dedicated variant.
-#include "matrix/kernels/gemm_variants.hpp"
+#include "kernels/gemm_variants.hpp"
 
-#include "matrix/kernels/gemm_packing.hpp"
+#include "kernels/gemm_packing.hpp"
 
 namespace tarnvell {
 namespace kernels {

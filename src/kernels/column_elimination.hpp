@@ -1,7 +1,7 @@
 // The column-by-column steps of Gauss-Jordan elimination. Plain loops over one
 // contiguous column, which the compiler vectorises at the baseline instruction set.
-#ifndef TARNVELL_SRC_MATRIX_KERNELS_COLUMN_ELIMINATION_HPP
-#define TARNVELL_SRC_MATRIX_KERNELS_COLUMN_ELIMINATION_HPP
+#ifndef TARNVELL_SRC_KERNELS_COLUMN_ELIMINATION_HPP
+#define TARNVELL_SRC_KERNELS_COLUMN_ELIMINATION_HPP
 
 #include <cmath>
 #include <cstddef>

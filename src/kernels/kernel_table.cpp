@@ -1,6 +1,6 @@
-#include "frame/kernel_table.hpp"
+#include "kernels/kernel_table.hpp"
 
-#include "matrix/kernels/gemm_variants.hpp"
+#include "kernels/gemm_variants.hpp"
 
 namespace tarnvell {
 namespace kernels {

@@ -2,12 +2,12 @@
 // pack_b<6>'s; whole panels of a column table go four steps at a time through a
 // 4 x 6 transpose in registers, because element-by-element copies are limited to
 // one store per value. Include only from a file compiled for AVX2.
-#ifndef TARNVELL_SRC_MATRIX_KERNELS_GEMM_PACKING_AVX2_HPP
-#define TARNVELL_SRC_MATRIX_KERNELS_GEMM_PACKING_AVX2_HPP
+#ifndef TARNVELL_SRC_KERNELS_AVX2_GEMM_PACKING_HPP
+#define TARNVELL_SRC_KERNELS_AVX2_GEMM_PACKING_HPP
 
 #include <immintrin.h>
 
-#include "matrix/kernels/gemm_packing.hpp"
+#include "kernels/gemm_packing.hpp"
 
 namespace tarnvell {
 namespace kernels {

@@ -10,8 +10,8 @@
 // Speed comes only from updating many elements of C at once; one element's terms
 // are never reordered. C must not overlap A or B. The extra memory is two packing
 // buffers bounded by the variant's block sizes, allocated per call.
-#ifndef TARNVELL_SRC_MATRIX_KERNELS_GEMM_HPP
-#define TARNVELL_SRC_MATRIX_KERNELS_GEMM_HPP
+#ifndef TARNVELL_SRC_KERNELS_GEMM_HPP
+#define TARNVELL_SRC_KERNELS_GEMM_HPP
 
 #include <cstddef>
 

@@ -1,14 +1,14 @@
 // The one place that knows which kernel variants run: a table of them, chosen once
 // from what the CPU reports it supports. Every variant gives the same bits.
-#ifndef TARNVELL_SRC_FRAME_KERNEL_TABLE_HPP
-#define TARNVELL_SRC_FRAME_KERNEL_TABLE_HPP
+#ifndef TARNVELL_SRC_KERNELS_KERNEL_TABLE_HPP
+#define TARNVELL_SRC_KERNELS_KERNEL_TABLE_HPP
 
 #include <vector>
 
-#include "matrix/kernels/elimination.hpp"
-#include "matrix/kernels/gemm.hpp"
-#include "matrix/kernels/gemv.hpp"
-#include "vector/kernels/elementwise.hpp"
+#include "kernels/elementwise.hpp"
+#include "kernels/elimination.hpp"
+#include "kernels/gemm.hpp"
+#include "kernels/gemv.hpp"
 
 namespace tarnvell {
 namespace kernels {

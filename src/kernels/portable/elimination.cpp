@@ -1,8 +1,8 @@
 // The elimination steps as the scalar loops, vectorised by the compiler at the
 // baseline instruction set.
-#include "matrix/kernels/elimination.hpp"
+#include "kernels/elimination.hpp"
 
-#include "matrix/kernels/column_elimination.hpp"
+#include "kernels/column_elimination.hpp"
 
 namespace tarnvell {
 namespace kernels {

@@ -3,7 +3,7 @@
 // loaded and stored once per eight columns while the columns stream from memory
 // and four independent sums hide the add latency. Separate multiply and add,
 // -mavx2 only.
-#include "matrix/kernels/gemv.hpp"
+#include "kernels/gemv.hpp"
 
 #include <immintrin.h>
 
