@@ -11,6 +11,9 @@ GemmVariant gemm_portable_4x4();
 #if defined(TARNVELL_AVX2_KERNELS)
 GemmVariant gemm_avx2_8x6();
 #endif
+#if defined(TARNVELL_AVX512_KERNELS)
+GemmVariant gemm_avx512_24x8();
+#endif
 
 } // namespace kernels
 } // namespace tarnvell

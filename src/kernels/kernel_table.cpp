@@ -14,15 +14,44 @@ KernelTable portable()
 
 #if defined(TARNVELL_AVX2_KERNELS)
 KernelTable avx2() { return {"avx2", gemm_avx2_8x6(), gemv_avx2, elementwise_avx2(), elimination_avx2()}; }
+
 // The CPU's own report, which also covers the operating system saving the wide
-// registers. The explicit init makes it safe even from another library's static
-// constructors.
+// registers (the run-time library checks the enabled register state before it
+// reports AVX2 or AVX-512F). The explicit init makes it safe even from another
+// library's static constructors.
 bool cpu_has_avx2()
 {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
 }
 #endif
+
+#if defined(TARNVELL_AVX512_KERNELS)
+KernelTable avx512()
+{
+    return {"avx512", gemm_avx512_24x8(), gemv_avx2, elementwise_avx2(), elimination_avx2()};
+}
+
+bool cpu_has_avx512()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") != 0;
+}
+#endif
+
+// The widest table this CPU runs.
+KernelTable widest()
+{
+#if defined(TARNVELL_AVX512_KERNELS)
+    if (cpu_has_avx512())
+        return avx512();
+#endif
+#if defined(TARNVELL_AVX2_KERNELS)
+    if (cpu_has_avx2())
+        return avx2();
+#endif
+    return portable();
+}
 
 } // namespace
 
@@ -33,6 +62,10 @@ std::vector<KernelTable> available_kernels()
     if (cpu_has_avx2())
         tables.push_back(avx2());
 #endif
+#if defined(TARNVELL_AVX512_KERNELS)
+    if (cpu_has_avx512())
+        tables.push_back(avx512());
+#endif
     return tables;
 }
 
@@ -40,11 +73,7 @@ std::vector<KernelTable> available_kernels()
 // for the choice's sake.
 const KernelTable& active_kernels()
 {
-#if defined(TARNVELL_AVX2_KERNELS)
-    static const KernelTable chosen = cpu_has_avx2() ? avx2() : portable();
-#else
-    static const KernelTable chosen = portable();
-#endif
+    static const KernelTable chosen = widest();
     return chosen;
 }
 

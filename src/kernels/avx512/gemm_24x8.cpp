@@ -1,0 +1,68 @@
+// AVX-512 24 x 8 micro-kernel: twenty-four 8-wide accumulators (24 rows by 8
+// columns of C), per step three vector loads of A and eight broadcasts of B. That
+// is eleven loads for twenty-four multiplies and twenty-four adds, so the two
+// 512-bit arithmetic pipes of each kind set the pace, and the thirty-two vector
+// registers hold the tile, A's three vectors, the broadcast and one product.
+//
+// Multiply and add (or subtract) are separate instructions, each rounded, as the
+// element order requires (-mavx512f only, never FMA).
+#include "kernels/gemm_variants.hpp"
+
+#include <immintrin.h>
+
+#include "kernels/gemm_packing.hpp"
+
+namespace tarnvell {
+namespace kernels {
+
+namespace {
+
+constexpr std::ptrdiff_t mr = 24, nr = 8;
+
+template <Update op> inline __m512d combine(__m512d c, __m512d product)
+{
+    if constexpr (op == Update::subtract)
+        return _mm512_sub_pd(c, product);
+    else
+        return _mm512_add_pd(product, c);
+}
+
+template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double* b, double* const* c)
+{
+    __m512d acc[nr][3];
+    for (int j = 0; j < nr; ++j)
+        for (int r = 0; r < 3; ++r)
+            acc[j][r] = op == Update::assign ? _mm512_setzero_pd() : _mm512_loadu_pd(c[j] + 8 * r);
+    for (std::ptrdiff_t p = 0; p < kc; ++p, a += mr, b += nr) {
+        const __m512d a0 = _mm512_loadu_pd(a), a1 = _mm512_loadu_pd(a + 8), a2 = _mm512_loadu_pd(a + 16);
+        for (int j = 0; j < nr; ++j) {
+            const __m512d bj = _mm512_set1_pd(b[j]);
+            acc[j][0] = combine<op>(acc[j][0], _mm512_mul_pd(a0, bj));
+            acc[j][1] = combine<op>(acc[j][1], _mm512_mul_pd(a1, bj));
+            acc[j][2] = combine<op>(acc[j][2], _mm512_mul_pd(a2, bj));
+        }
+    }
+    for (int j = 0; j < nr; ++j)
+        for (int r = 0; r < 3; ++r)
+            _mm512_storeu_pd(c[j] + 8 * r, acc[j][r]);
+}
+
+} // namespace
+
+GemmVariant gemm_avx512_24x8()
+{
+    return {"avx512 24x8",
+            mr,
+            nr,
+            144,
+            256,
+            1032,
+            tile<Update::add>,
+            tile<Update::subtract>,
+            tile<Update::assign>,
+            pack_a<mr>,
+            pack_b<nr>};
+}
+
+} // namespace kernels
+} // namespace tarnvell
