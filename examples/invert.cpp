@@ -1,66 +1,88 @@
 // tarnvell-invert: inverts the square matrix in the named file (or standard input)
 // and checks the inverse: A x A^-1 must be the identity up to rounding.
-// The input is n, then the n x n elements row by row, separated by white space.
-//
-// Exit status: 0 inverted and checked; 1 the library refused the matrix (its
-// message is shown) or the check failed; 2 the input could not be read.
 #include <tarnvell/tarnvell.hpp>
 
+#include <climits>
 #include <cmath>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
 
-// The largest |p(i, j) - identity(i, j)| of a square matrix p.
+#include "example_main.hpp"
+#include "finite.hpp"
+#include "input_reader.hpp"
+
+namespace {
+
+const char help[] = R"(Inverts the square matrix A, writes its inverse row by row with 17 significant
+digits, and checks that A x A^-1 is the identity within 64 n machine epsilons.
+The input, from the file or else from standard input, is the size n, then the
+n x n elements of A row by row, separated by white space.
+Exit status: 0 inverted and checked; 1 the library refused the matrix, the
+inverse is not finite or it failed the check; 2 the input was refused or does
+not fit in memory.
+)";
+
+// The first entry of m, row by row, that is infinite or NaN: "(i, j) is inf", or
+// empty when every entry is finite.
+std::string non_finite_entry(const Matrix& m)
+{
+    for (int i = 0; i < m.rows(); ++i)
+        for (int j = 0; j < m.cols(); ++j)
+            if (!std::isfinite(m(i, j))) {
+                std::ostringstream entry;
+                entry << "(" << i << ", " << j << ") is " << m(i, j);
+                return entry.str();
+            }
+    return "";
+}
+
+// The largest |p(i, j) - identity(i, j)| of a square matrix p; infinite when an
+// entry of p is not finite, so that a NaN cannot pass the check.
 double distance_from_identity(const Matrix& p)
 {
     double largest = 0.0;
     for (int i = 0; i < p.rows(); ++i)
-        for (int j = 0; j < p.cols(); ++j)
-            largest = std::fmax(largest, std::fabs(p(i, j) - (i == j ? 1.0 : 0.0)));
+        for (int j = 0; j < p.cols(); ++j) {
+            const double distance = std::fabs(p(i, j) - (i == j ? 1.0 : 0.0));
+            if (!std::isfinite(distance))
+                return std::numeric_limits<double>::infinity();
+            largest = std::fmax(largest, distance);
+        }
     return largest;
 }
 
-int main(int argc, char** argv)
+Outcome invert(std::istream& input)
 {
-    std::ifstream file;
-    if (argc == 2) {
-        file.open(argv[1]);
-        if (!file) {
-            std::cerr << "tarnvell-invert: cannot open '" << argv[1] << "'\n";
-            return 2;
-        }
-    }
-    std::istream& in = argc == 2 ? file : std::cin;
-    int n = 0;
-    if (argc > 2 || !(in >> n) || n <= 0) {
-        std::cerr << "usage: tarnvell-invert [file], the input starting with the size n > 0\n";
-        return 2;
-    }
-    Matrix a(n, n);
-    if (!(in >> a)) {
-        std::cerr << "tarnvell-invert: expected " << n * n << " numbers after the size\n";
-        return 2;
-    }
+    InputReader reader(input);
+    long long n = 0;
+    std::vector<double> numbers;
+    if (!reader.count("the size of the matrix", 1, INT_MAX, n) ||
+        !reader.numbers(n * n, "a matrix of size " + std::to_string(n), "its size", numbers))
+        return {input_refused, reader.error()};
+    const int size = static_cast<int>(n);
+    const Matrix a = matrix_by_rows(numbers, 0, size, size);
 
-    try {
-        const Matrix inverse = ~a;
-        std::cout << "inverse:\n" << std::setprecision(std::numeric_limits<double>::max_digits10) << inverse;
+    const Matrix inverse = ~a;
+    const std::string infinite = non_finite_entry(inverse);
+    if (!infinite.empty())
+        return {result_failed, "the inverse is not finite: its entry " + infinite};
+    std::cout << "inverse:\n" << std::setprecision(std::numeric_limits<double>::max_digits10) << inverse;
 
-        // Rounding leaves a few units of the last place for a well-conditioned matrix;
-        // the distance is shown in units of the machine epsilon.
-        const double epsilon = std::numeric_limits<double>::epsilon();
-        const double distance = distance_from_identity(a * inverse) / epsilon;
-        const double tolerance = 64.0 * n;
-        std::cout << "largest |A x A^-1 - I| entry: " << distance << " epsilon\n";
-        if (distance > tolerance) {
-            std::cerr << "tarnvell-invert: A x A^-1 is not the identity within " << tolerance << " epsilon\n";
-            return 1;
-        }
-    } catch (const char* message) {
-        std::cerr << "tarnvell-invert: " << message << "\n";
-        return 1;
-    }
-    return 0;
+    // Rounding leaves a few units of the last place for a well-conditioned matrix;
+    // the distance is shown in units of the machine epsilon.
+    const double epsilon = std::numeric_limits<double>::epsilon();
+    const double distance = distance_from_identity(a * inverse) / epsilon;
+    const double tolerance = 64.0 * size;
+    std::cout << "largest |A x A^-1 - I| entry: " << distance << " epsilon\n";
+    if (distance > tolerance)
+        return {result_failed, "A x A^-1 is not the identity within " + as_text(tolerance) + " epsilon"};
+    return {};
 }
+
+} // namespace
+
+int main(int argc, char** argv) { return example_main(argc, argv, {"tarnvell-invert", help, invert}); }

@@ -1,17 +1,31 @@
 // tarnvell-fit: fits a polynomial of the given degree to points (t, y) in the
 // least-squares sense, through the normal equations A^T A c = A^T y, where row i
 // of A holds the powers 1, t_i, t_i^2, ... of the i-th point.
-// The input (named file or standard input) is the degree, the number of points,
-// then one "t y" pair per point.
-//
-// Exit status: 0 fitted; 1 the library refused the system (its message is shown);
-// 2 the input could not be read.
 #include <tarnvell/tarnvell.hpp>
 
-#include <fstream>
+#include <climits>
+#include <cmath>
 #include <iomanip>
 #include <iostream>
 #include <limits>
+#include <string>
+#include <vector>
+
+#include "example_main.hpp"
+#include "finite.hpp"
+#include "input_reader.hpp"
+
+namespace {
+
+const char help[] = R"(Fits a polynomial c0 + c1 t + ... + cd t^d of degree d to points (t, y) by
+least squares, through the normal equations, and writes its coefficients with 17
+significant digits and the norm of the residual. The input, from the file or else
+from standard input, is the degree d, the number of points (more than d), then
+one pair t y per point, separated by white space.
+Exit status: 0 fitted; 1 the library refused the normal equations, or the
+coefficients or the residual norm are not finite; 2 the input was refused or does
+not fit in memory.
+)";
 
 // The library has no transpose; it is one loop over the elements.
 Matrix transpose(const Matrix& a)
@@ -23,49 +37,51 @@ Matrix transpose(const Matrix& a)
     return t;
 }
 
-int main(int argc, char** argv)
+Outcome fit(std::istream& input)
 {
-    std::ifstream file;
-    if (argc == 2) {
-        file.open(argv[1]);
-        if (!file) {
-            std::cerr << "tarnvell-fit: cannot open '" << argv[1] << "'\n";
-            return 2;
-        }
-    }
-    std::istream& in = argc == 2 ? file : std::cin;
-    int degree = -1;
-    int count = 0;
-    if (argc > 2 || !(in >> degree >> count) || degree < 0 || count <= degree) {
-        std::cerr << "usage: tarnvell-fit [file], the input starting with the degree d >= 0\n"
-                     "and the number of points, more than d\n";
-        return 2;
-    }
-    Matrix points(count, 2);
-    if (!(in >> points)) {
-        std::cerr << "tarnvell-fit: expected " << count << " pairs t y after the counts\n";
-        return 2;
-    }
+    InputReader reader(input);
+    long long degree = 0;
+    long long count = 0;
+    if (!reader.count("the degree", 0, INT_MAX - 1, degree) ||
+        !reader.count("the number of points", 1, INT_MAX, count))
+        return {input_refused, reader.error()};
+    if (count <= degree)
+        return {input_refused, "a polynomial of degree " + std::to_string(degree) + " needs at least " +
+                                   std::to_string(degree + 1) + " points, not " + std::to_string(count)};
+    std::vector<double> numbers;
+    if (!reader.numbers(2 * count,
+                        "a fit through " + std::to_string(count) + (count == 1 ? " point" : " points"),
+                        "the degree and the number of points", numbers))
+        return {input_refused, reader.error()};
+    const int points = static_cast<int>(count);
+    const int terms = static_cast<int>(degree) + 1;
+    const Matrix t_and_y = matrix_by_rows(numbers, 0, points, 2);
 
-    Matrix a(count, degree + 1);
-    Vector y(count);
-    for (int i = 0; i < count; ++i) {
+    Matrix a(points, terms);
+    Vector y(points);
+    for (int i = 0; i < points; ++i) {
         a(i, 0) = 1.0;
-        for (int k = 1; k <= degree; ++k)
-            a(i, k) = a(i, k - 1) * points(i, 0);
-        y[i] = points(i, 1);
+        for (int k = 1; k < terms; ++k)
+            a(i, k) = a(i, k - 1) * t_and_y(i, 0);
+        y[i] = t_and_y(i, 1);
     }
 
-    try {
-        const Matrix at = transpose(a);
-        const Vector c = SystemEq(at * a, at * y).SolveSystem();
-        std::cout << std::setprecision(std::numeric_limits<double>::max_digits10);
-        for (int k = 0; k <= degree; ++k)
-            std::cout << "c" << k << " = " << c[k] << "\n";
-        std::cout << std::setprecision(6) << "residual norm |A c - y| = " << (a * c - y).norma() << "\n";
-    } catch (const char* message) {
-        std::cerr << "tarnvell-fit: " << message << "\n";
-        return 1;
-    }
-    return 0;
+    const Matrix at = transpose(a);
+    const Vector c = SystemEq(at * a, at * y).SolveSystem();
+    const int infinite = first_non_finite(c);
+    if (infinite >= 0)
+        return {result_failed, "the coefficients are not finite: c" + std::to_string(infinite) + " is " +
+                                   as_text(c[infinite])};
+    std::cout << std::setprecision(std::numeric_limits<double>::max_digits10);
+    for (int k = 0; k < terms; ++k)
+        std::cout << "c" << k << " = " << c[k] << "\n";
+    const double residual = (a * c - y).norma();
+    std::cout << std::setprecision(6) << "residual norm |A c - y| = " << residual << "\n";
+    if (!std::isfinite(residual))
+        return {result_failed, "the residual norm is not finite"};
+    return {};
 }
+
+} // namespace
+
+int main(int argc, char** argv) { return example_main(argc, argv, {"tarnvell-fit", help, fit}); }

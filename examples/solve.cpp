@@ -1,48 +1,40 @@
 // tarnvell-solve: solves the linear system in the named file (or standard input)
 // and writes the solution, one number per line, with enough digits to read back
 // exactly.
-//
-// Exit status: 0 solved; 1 the library refused the system (its message is shown);
-// 2 the input could not be read or the system does not fit in memory.
 #include <tarnvell/tarnvell.hpp>
 
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <limits>
-#include <new>
 
+#include "example_main.hpp"
+#include "finite.hpp"
 #include "system_reader.hpp"
 
-int main(int argc, char** argv)
+namespace {
+
+const char help[] = R"(Solves the linear system A x = b and writes x, one number per line, with
+17 significant digits. The input, from the file or else from standard input, is
+the size n, the n x n matrix A row by row, then the n numbers of b, separated by
+white space.
+Exit status: 0 solved; 1 the library refused the system or the solution is not
+finite; 2 the input was refused or does not fit in memory.
+)";
+
+Outcome solve(std::istream& input)
 {
-    if (argc > 2) {
-        std::cerr << "usage: tarnvell-solve [file]\n";
-        return 2;
-    }
-    std::ifstream file;
-    if (argc == 2) {
-        file.open(argv[1]);
-        if (!file) {
-            std::cerr << "tarnvell-solve: cannot open '" << argv[1] << "'\n";
-            return 2;
-        }
-    }
-    ReadResult read = read_system(argc == 2 ? file : std::cin);
-    if (!read.system) {
-        std::cerr << "tarnvell-solve: " << read.error << "\n";
-        return 2;
-    }
-    try {
-        const Vector x = read.system->SolveSystem();
-        std::cout << std::setprecision(std::numeric_limits<double>::max_digits10) << x;
-    } catch (const char* message) {
-        std::cerr << "tarnvell-solve: " << message << "\n";
-        return 1;
-    } catch (const std::bad_alloc&) {
-        std::cerr << "tarnvell-solve: not enough memory to solve a system of size "
-                  << read.system->coefficients.rows() << "\n";
-        return 2;
-    }
-    return 0;
+    const ReadResult read = read_system(input);
+    if (!read.system)
+        return {input_refused, read.error};
+    const Vector x = read.system->SolveSystem();
+    const int infinite = first_non_finite(x);
+    if (infinite >= 0)
+        return {result_failed,
+                "the solution is not finite: x[" + std::to_string(infinite) + "] is " + as_text(x[infinite])};
+    std::cout << std::setprecision(std::numeric_limits<double>::max_digits10) << x;
+    return {};
 }
+
+} // namespace
+
+int main(int argc, char** argv) { return example_main(argc, argv, {"tarnvell-solve", help, solve}); }

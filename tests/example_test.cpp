@@ -1,7 +1,8 @@
-// tarnvell-solve end to end: good systems solve with digits that read back
-// exactly, bad input gets one line on standard error and status 2, a refused
-// system the library's message and status 1; nothing on standard output unless
-// solved.
+// The examples end to end. tarnvell-solve: good systems solve with digits that read
+// back exactly, a refused system gets the library's message and status 1. All
+// three: bad input gets one line on standard error and status 2, a result that is
+// not finite one line and status 1, without a size in the input ever making them
+// allocate what the input cannot fill; --help prints the usage with status 0.
 #include <tarnvell/tarnvell.hpp>
 
 #include <gtest/gtest.h>
@@ -32,40 +33,171 @@ reference::Vec numbers_in(const std::string& text)
     return numbers;
 }
 
-TEST(SolveExample, BadInput)
+// The examples run with an address space far smaller than any count below would
+// need if it were allocated before the numbers are read. The sanitizers reserve
+// more than that for themselves, so their builds run the examples unlimited.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr rlim_t example_address_space = 0;
+#else
+constexpr rlim_t example_address_space = rlim_t{1} << 30;
+#endif
+
+struct ExampleRun {
+    const char* program;
+    std::vector<std::string> arguments;
+    std::string input;
+};
+
+support::ChildResult run(const ExampleRun& r)
+{
+    std::vector<std::string> command{r.program};
+    command.insert(command.end(), r.arguments.begin(), r.arguments.end());
+    return run_child(command, r.input, example_address_space);
+}
+
+TEST(Examples, RefuseBadInputWithOneMessage)
 {
     struct Case {
         const char* what;
-        std::vector<std::string> arguments;
-        std::string input;
-        std::string names; // a part of the message that says what and where
+        ExampleRun run;
+        std::string err;
     };
     const Case cases[] = {
-        {"empty input", {}, "", "the size is missing after 0 numbers"},
-        {"missing number", {}, "2\n1 2\n3 4\n5\n", "a number is missing"},
-        {"where a number is missing", {}, "2\n1 2\n3 4\n5\n", "after 6 numbers"},
-        {"malformed number", {}, "2\n1 2\n3 x\n5 6\n", "'x' after 4 numbers"},
-        {"number beyond the largest double", {}, "1\n1e999\n1\n", "'1e999' after 1 numbers"},
-        {"size 0", {}, "0\n", "'0'"},
-        {"size -3", {}, "-3\n1 2 3\n", "'-3'"},
-        {"size abc", {}, "abc\n1\n", "'abc'"},
-        {"size with a fraction", {}, "2.5\n1 2 3 4 5 6\n", "'2.5'"},
-        {"size beyond int", {}, "2147483648\n1\n", "'2147483648'"},
-        {"size too large for the numbers given", {}, "100000\n1 2 3\n", "a number is missing"},
-        {"extra trailing number", {}, "1\n2\n3\n4\n", "'4'"},
-        {"nonexistent file", {"/nonexistent/tarnvell/system.txt"}, "", "/nonexistent/tarnvell/system.txt"},
-        {"two files", {"a", "b"}, "", "usage"},
+        {"empty input",
+         {SOLVE_PROGRAM, {}, ""},
+         "tarnvell-solve: the input is empty; it should start with the size of the system\n"},
+        {"white space only",
+         {INVERT_PROGRAM, {}, " \n\t\n"},
+         "tarnvell-invert: the input is empty; it should start with the size of the matrix\n"},
+        {"empty fit",
+         {FIT_PROGRAM, {}, ""},
+         "tarnvell-fit: the input is empty; it should start with the degree\n"},
+        {"the number of points missing",
+         {FIT_PROGRAM, {}, "1\n"},
+         "tarnvell-fit: the input ends before the number of points\n"},
+        {"a number missing",
+         {SOLVE_PROGRAM, {}, "2\n1 2\n3 4\n5\n"},
+         "tarnvell-solve: too few numbers: a system of size 2 needs 6 numbers after its size, the input has "
+         "5\n"},
+        {"a size far beyond the numbers given",
+         {INVERT_PROGRAM, {}, "100000\n1 2\n"},
+         "tarnvell-invert: too few numbers: a matrix of size 100000 needs 10000000000 numbers after its "
+         "size, "
+         "the input has 2\n"},
+        {"a count of points far beyond the numbers given",
+         {FIT_PROGRAM, {}, "1 1000000000\n"},
+         "tarnvell-fit: too few numbers: a fit through 1000000000 points needs 2000000000 numbers after the "
+         "degree and the number of points, the input has 0\n"},
+        {"malformed number",
+         {SOLVE_PROGRAM, {}, "2\n1 2\n3 x\n5 6\n"},
+         "tarnvell-solve: malformed or out-of-range number 'x' after 4 numbers\n"},
+        {"number beyond the largest double",
+         {INVERT_PROGRAM, {}, "1\n1e999\n"},
+         "tarnvell-invert: malformed or out-of-range number '1e999' after 1 number\n"},
+        {"size 0",
+         {SOLVE_PROGRAM, {}, "0\n"},
+         "tarnvell-solve: the size of the system must be a whole number from 1 to 2147483647, not '0'\n"},
+        {"size -3",
+         {SOLVE_PROGRAM, {}, "-3\n1 2 3\n"},
+         "tarnvell-solve: the size of the system must be a whole number from 1 to 2147483647, not '-3'\n"},
+        {"size abc",
+         {SOLVE_PROGRAM, {}, "abc\n1\n"},
+         "tarnvell-solve: the size of the system must be a whole number from 1 to 2147483647, not 'abc'\n"},
+        {"size with a fraction",
+         {SOLVE_PROGRAM, {}, "2.5\n1 2 3 4 5 6\n"},
+         "tarnvell-solve: the size of the system must be a whole number from 1 to 2147483647, not '2.5'\n"},
+        {"size beyond int",
+         {INVERT_PROGRAM, {}, "2147483648\n1\n"},
+         "tarnvell-invert: the size of the matrix must be a whole number from 1 to 2147483647, not "
+         "'2147483648'\n"},
+        {"size far beyond int",
+         {INVERT_PROGRAM, {}, "99999999999\n1 2\n"},
+         "tarnvell-invert: the size of the matrix must be a whole number from 1 to 2147483647, not "
+         "'99999999999'\n"},
+        {"negative degree",
+         {FIT_PROGRAM, {}, "-1 2\n0 1\n1 2\n"},
+         "tarnvell-fit: the degree must be a whole number from 0 to 2147483646, not '-1'\n"},
+        {"no points",
+         {FIT_PROGRAM, {}, "0 0\n"},
+         "tarnvell-fit: the number of points must be a whole number from 1 to 2147483647, not '0'\n"},
+        {"too few points for the degree",
+         {FIT_PROGRAM, {}, "2 2\n0 1\n1 2\n"},
+         "tarnvell-fit: a polynomial of degree 2 needs at least 3 points, not 2\n"},
+        {"a trailing number",
+         {SOLVE_PROGRAM, {}, "1\n2\n3\n4\n"},
+         "tarnvell-solve: unexpected '4' after the end: a system of size 1 needs 2 numbers after its size\n"},
+        {"a trailing word",
+         {INVERT_PROGRAM, {}, "1\n2\ndone\n"},
+         "tarnvell-invert: unexpected 'done' after the end: a matrix of size 1 needs 1 number after its "
+         "size\n"},
+        {"a trailing point",
+         {FIT_PROGRAM, {}, "0 1\n5 6\n7 8\n"},
+         "tarnvell-fit: unexpected '7' after the end: a fit through 1 point needs 2 numbers after the degree "
+         "and "
+         "the number of points\n"},
+        {"nonexistent file",
+         {FIT_PROGRAM, {"/nonexistent/tarnvell/points.txt"}, ""},
+         "tarnvell-fit: cannot open '/nonexistent/tarnvell/points.txt'\n"},
+        {"two files",
+         {SOLVE_PROGRAM, {"a", "b"}, ""},
+         "usage: tarnvell-solve [file], or tarnvell-solve --help\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::string> command{SOLVE_PROGRAM};
-        command.insert(command.end(), c.arguments.begin(), c.arguments.end());
-        const support::ChildResult r = run_child(command, c.input);
+        const support::ChildResult r = run(c.run);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
+// What a NaN prints as depends on its sign, which IEEE leaves to the processor,
+// so the messages are compared up to the value they name.
+TEST(Examples, ReportResultsThatAreNotFinite)
+{
+    struct Case {
+        const char* what;
+        ExampleRun run;
+        std::string out;
+        std::string err_start;
+    };
+    const Case cases[] = {
+        {"an inverse that overflows",
+         {INVERT_PROGRAM, {}, "2\n1e-320 0\n0 1\n"},
+         "",
+         "tarnvell-invert: the inverse is not finite: its entry (0, 0) is "},
+        {"a solution that overflows",
+         {SOLVE_PROGRAM, {}, "1\n1e-320\n1\n"},
+         "",
+         "tarnvell-solve: the solution is not finite: x[0] is inf\n"},
+        {"coefficients that overflow",
+         {FIT_PROGRAM, {}, "1 2\n0 1e308\n1 -1e308\n"},
+         "",
+         "tarnvell-fit: the coefficients are not finite: c1 is -inf\n"},
+        {"a residual norm that overflows",
+         {FIT_PROGRAM, {}, "0 2\n0 1e200\n1 -1e200\n"},
+         "c0 = 0\nresidual norm |A c - y| = inf\n",
+         "tarnvell-fit: the residual norm is not finite\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const support::ChildResult r = run(c.run);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err.rfind(c.err_start, 0), 0u) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-        EXPECT_EQ(r.err.back(), '\n');
-        EXPECT_NE(r.err.find(c.names), std::string::npos) << r.err;
+    }
+}
+
+TEST(Examples, HelpPrintsTheUsage)
+{
+    for (const char* program : {SOLVE_PROGRAM, INVERT_PROGRAM, FIT_PROGRAM}) {
+        SCOPED_TRACE(program);
+        const std::string name = std::string(program).substr(std::string(program).rfind('/') + 1);
+        const support::ChildResult r = run({program, {"--help"}, ""});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out.rfind("usage: " + name + " [file]\n", 0), 0u) << r.out;
+        EXPECT_EQ(r.err, "");
     }
 }
 

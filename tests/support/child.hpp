@@ -1,10 +1,11 @@
 // Runs a program as a child process with the given standard input and captures
 // its exit status and everything it writes to standard output and standard error,
-// byte for byte. POSIX only.
+// byte for byte; optionally with its address space limited. POSIX only.
 #ifndef TARNVELL_TESTS_CHILD_HPP
 #define TARNVELL_TESTS_CHILD_HPP
 
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,7 +22,9 @@ struct ChildResult {
     std::string err;
 };
 
-inline ChildResult run_child(const std::vector<std::string>& command, const std::string& input = "")
+// address_space_limit: bytes, or 0 for no limit.
+inline ChildResult run_child(const std::vector<std::string>& command, const std::string& input = "",
+                             rlim_t address_space_limit = 0)
 {
     int in[2], out[2], err[2];
     ChildResult result;
@@ -41,6 +44,10 @@ inline ChildResult run_child(const std::vector<std::string>& command, const std:
         dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
             close(fd);
+        if (address_space_limit != 0) {
+            const rlimit limit{address_space_limit, address_space_limit};
+            setrlimit(RLIMIT_AS, &limit);
+        }
         execv(argv[0], argv.data());
         _exit(127);
     }

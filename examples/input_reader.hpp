@@ -1,0 +1,48 @@
+// Reads the examples' plain-text input: one or more counts, then exactly the
+// numbers the counts call for, all separated by white space. Every number is read
+// before anything is sized by a count, so memory stays bounded by the length of
+// the text, whatever the counts claim.
+#ifndef TARNVELL_EXAMPLES_INPUT_READER_HPP
+#define TARNVELL_EXAMPLES_INPUT_READER_HPP
+
+#include <tarnvell/tarnvell.hpp>
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+class InputReader {
+public:
+    explicit InputReader(std::istream& in) : in_(in) {}
+
+    // Reads the next word as a whole number from `smallest` to `largest`. `name`
+    // says what it is in messages, as in "the size of the system".
+    bool count(const std::string& name, long long smallest, long long largest, long long& value);
+
+    // Reads the rest of the input as exactly `needed` numbers. In messages `whole`
+    // names what they make up, as in "a system of size 3", and `after` what comes
+    // before them, as in "its size".
+    bool numbers(long long needed, const std::string& whole, const std::string& after,
+                 std::vector<double>& values);
+
+    // What was wrong and where, once count or numbers has returned false. Neither
+    // throws for bad text; running out of memory throws std::bad_alloc.
+    const std::string& error() const { return error_; }
+
+private:
+    bool fail(std::string message);
+    std::string after_words() const;
+
+    std::istream& in_;
+    long long words_ = 0; // read so far, for messages
+    std::string error_;
+};
+
+// "1 number", "2 numbers".
+std::string numbers_text(long long count);
+
+// The rows x cols matrix whose elements, row by row, start at numbers[first].
+Matrix matrix_by_rows(const std::vector<double>& numbers, std::size_t first, int rows, int cols);
+
+#endif
