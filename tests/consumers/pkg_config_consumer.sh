@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the consumer app with nothing but the flags pkg-config gives for the
-# installed Tarnvell, as the README shows, then runs it.
+# installed Tarnvell and the run-time path to its libdir, as the README shows,
+# then runs it as it is.
 # usage: pkg_config_consumer.sh <c++ compiler> <app.cpp> <pkgconfig dir> <work dir> <version>
 # CXXFLAGS, when set, are the flags the library itself was built with.
 set -eu
@@ -13,5 +14,6 @@ if [ "$found" != "$version" ]; then
     exit 1
 fi
 mkdir -p "$work"
-"$cxx" ${CXXFLAGS:-} "$app" $(pkg-config --cflags --libs tarnvell) -o "$work/app"
-LD_LIBRARY_PATH="$(pkg-config --variable=libdir tarnvell)" "$work/app" "$version"
+"$cxx" ${CXXFLAGS:-} "$app" $(pkg-config --cflags --libs tarnvell) -Wl,-rpath,"$(pkg-config --variable=libdir tarnvell)" \
+    -o "$work/app"
+"$work/app" "$version"

@@ -84,6 +84,13 @@ endforeach()
 if(files MATCHES "libtarnvell\\.so\\.")
   fail(${development} "holds the runtime library: ${files}")
 endif()
+# The HTML reference, exactly when it was built.
+if(DOCS AND NOT "usr/${DOCDIR}/html/index.html" IN_LIST files)
+  fail(${development} "lacks the HTML reference usr/${DOCDIR}/html/index.html; holds ${files}")
+endif()
+if(NOT DOCS AND files MATCHES "/html/")
+  fail(${development} "holds HTML though no reference was built: ${files}")
+endif()
 
 # The packaged library itself.
 set(unpacked ${WORK_DIR}/unpacked)
