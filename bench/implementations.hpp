@@ -12,12 +12,15 @@ void add_eigen_products();
 void add_tarnvell_inverse();
 void add_openblas_inverse();
 void add_eigen_inverse();
+void add_tarnvell_small();
+void add_eigen_small();
 
 inline void register_implementations()
 {
     add_tarnvell_products();
     add_reference_products();
     add_tarnvell_inverse();
+    add_tarnvell_small();
 #if defined(TARNVELL_BENCH_OPENBLAS)
     add_openblas_products();
 #endif
@@ -27,6 +30,7 @@ inline void register_implementations()
 #if defined(TARNVELL_BENCH_EIGEN)
     add_eigen_products();
     add_eigen_inverse();
+    add_eigen_small();
 #endif
 }
 

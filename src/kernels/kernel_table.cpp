@@ -9,11 +9,19 @@ namespace {
 
 KernelTable portable()
 {
-    return {"portable", gemm_portable_4x4(), gemv_portable, elementwise_portable(), elimination_portable()};
+    return {"portable",
+            gemm_portable_4x4(),
+            gemv_portable,
+            elementwise_portable(),
+            elimination_portable(),
+            small_shapes_portable()};
 }
 
 #if defined(TARNVELL_AVX2_KERNELS)
-KernelTable avx2() { return {"avx2", gemm_avx2_8x6(), gemv_avx2, elementwise_avx2(), elimination_avx2()}; }
+KernelTable avx2()
+{
+    return {"avx2", gemm_avx2_8x6(), gemv_avx2, elementwise_avx2(), elimination_avx2(), small_shapes_avx2()};
+}
 
 // The CPU's own report, which also covers the operating system saving the wide
 // registers (the run-time library checks the enabled register state before it
@@ -29,7 +37,8 @@ bool cpu_has_avx2()
 #if defined(TARNVELL_AVX512_KERNELS)
 KernelTable avx512()
 {
-    return {"avx512", gemm_avx512_24x8(), gemv_avx2, elementwise_avx2(), elimination_avx2()};
+    return {"avx512",           gemm_avx512_24x8(), gemv_avx2,
+            elementwise_avx2(), elimination_avx2(), small_shapes_avx2()};
 }
 
 bool cpu_has_avx512()

@@ -9,6 +9,7 @@
 #include "kernels/elimination.hpp"
 #include "kernels/gemm.hpp"
 #include "kernels/gemv.hpp"
+#include "kernels/small_shapes.hpp"
 
 namespace tarnvell {
 namespace kernels {
@@ -19,6 +20,7 @@ struct KernelTable {
     GemvKernel gemv;
     ElementwiseKernels elementwise;
     EliminationKernels elimination;
+    SmallShapeKernels small;
 };
 
 // The table for this CPU: the widest instruction set it supports.

@@ -24,8 +24,8 @@ Matrix Matrix::operator~() const
     if (nrow != ncol)
         failure::raise(messages::rectangle_inversion);
     Matrix r(nrow, nrow);
-    const std::vector<const double*> operand = detail::column_pointers(*this);
-    const std::vector<double*> result = detail::column_pointers(r);
+    const detail::ColumnPointers<const double> operand(*this);
+    const detail::ColumnPointers<double> result(r);
     const bool blocked = nrow >= smallest_blocked;
     const kernels::KernelTable& table = kernels::active_kernels();
     inversion::Outcome outcome =

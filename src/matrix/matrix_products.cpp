@@ -16,6 +16,7 @@
 namespace tarnvell {
 
 using detail::Access;
+using detail::ColumnPointers;
 
 Vector Matrix::operator*(const Vector& v) const
 {
@@ -23,9 +24,18 @@ Vector Matrix::operator*(const Vector& v) const
         failure::report(messages::matrix_vector_sizes);
     // A shorter vector limits the columns used, so nothing outside it is read.
     const int used = std::min(ncol, v.size());
+    const ColumnPointers<const double> a_columns(*this);
+    const kernels::KernelTable& table = kernels::active_kernels();
+    if (std::max(nrow, used) <= table.small.product_limit) {
+        // A product with one column, written without being read first.
+        Vector y = Access::uninitialized(nrow);
+        const double* const v_column[] = {Access::data(v)};
+        double* const y_column[] = {Access::data(y)};
+        table.small.product(nrow, 1, used, a_columns.data(), v_column, y_column);
+        return y;
+    }
     Vector y(nrow);
-    const std::vector<const double*> a_columns = detail::column_pointers(*this);
-    kernels::active_kernels().gemv(nrow, used, a_columns.data(), Access::data(v), Access::data(y));
+    table.gemv(nrow, used, a_columns.data(), Access::data(v), Access::data(y));
     return y;
 }
 
@@ -33,17 +43,21 @@ Matrix Matrix::operator*(const Matrix& b) const
 {
     if (ncol != b.nrow)
         failure::raise(messages::matrix_matrix_sizes);
-    // The assignment writes every element without reading it, so the result's
-    // columns skip the zeroing pass.
+    // The product writes every element without reading it, so the result's columns
+    // skip the zeroing pass.
     const int rows = nrow;
     Matrix c = Access::adopt(rows, b.ncol, detail::build_columns(b.ncol, [rows](int) {
                                  return new Vector(Access::uninitialized(rows));
                              }));
-    const std::vector<const double*> a_columns = detail::column_pointers(*this),
-                                     b_columns = detail::column_pointers(b);
-    const std::vector<double*> c_columns = detail::column_pointers(c);
-    kernels::update(kernels::Update::assign, nrow, b.ncol, ncol, kernels::Operand::table(a_columns.data()),
-                    kernels::Operand::table(b_columns.data()), kernels::Target::table(c_columns.data()));
+    const ColumnPointers<const double> a_columns(*this), b_columns(b);
+    const ColumnPointers<double> c_columns(c);
+    const kernels::SmallShapeKernels& small = kernels::active_kernels().small;
+    if (std::max({nrow, ncol, b.ncol}) <= small.product_limit)
+        small.product(nrow, b.ncol, ncol, a_columns.data(), b_columns.data(), c_columns.data());
+    else
+        kernels::update(kernels::Update::assign, nrow, b.ncol, ncol,
+                        kernels::Operand::table(a_columns.data()), kernels::Operand::table(b_columns.data()),
+                        kernels::Target::table(c_columns.data()));
     return c;
 }
 

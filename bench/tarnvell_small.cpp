@@ -1,0 +1,54 @@
+// The library's small shapes through its public interface: product, the sum as
+// the floor, inverse, solution and matrix-vector product.
+#include <tarnvell/tarnvell.hpp>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "cases.hpp"
+#include "harness.hpp"
+#include "implementations.hpp"
+#include "small_cases.hpp"
+#include "tarnvell_operands.hpp"
+
+namespace bench {
+
+namespace {
+
+using Product = ProductOperands<tarnvell::Matrix>;
+using MatrixVector = MatrixVectorOperands<tarnvell::Matrix, tarnvell::Vector>;
+
+} // namespace
+
+void add_tarnvell_small()
+{
+    for (int n : small_sizes()) {
+        const std::string shape = std::to_string(n);
+        const auto product = [n] {
+            return std::make_shared<Product>(Product{matrix(n, n, seed_a), matrix(n, n, seed_b)});
+        };
+        add_case("small-product", "tarnvell", shape, 2.0 * n * n * n, [product] {
+            return timed(product(), [](Product& p) { benchmark::DoNotOptimize(p.a * p.b); });
+        });
+        add_case("small-product", "tarnvell-sum", shape, 2.0 * n * n * n, [product] {
+            return timed(product(), [](Product& p) { benchmark::DoNotOptimize(p.a + p.b); });
+        });
+        add_case("small-inverse", "tarnvell", shape, inverse_flops(n), [n] {
+            return timed(std::make_shared<tarnvell::Matrix>(matrix(n, n, seed_a)),
+                         [](tarnvell::Matrix& a) { benchmark::DoNotOptimize(~a); });
+        });
+        add_case("small-solve", "tarnvell", shape, inverse_flops(n), [n] {
+            return timed(std::make_shared<tarnvell::SystemEq>(matrix(n, n, seed_a), vector(n, seed_b)),
+                         [](tarnvell::SystemEq& s) { benchmark::DoNotOptimize(s.SolveSystem()); });
+        });
+        add_case("small-gemv", "tarnvell", shape, 2.0 * n * n, [n] {
+            return timed(
+                std::make_shared<MatrixVector>(MatrixVector{matrix(n, n, seed_a), vector(n, seed_b)}),
+                [](MatrixVector& p) { benchmark::DoNotOptimize(p.a * p.v); });
+        });
+    }
+}
+
+} // namespace bench

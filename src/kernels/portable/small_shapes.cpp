@@ -1,0 +1,35 @@
+// Portable small-shape kernels: 4 x 4 tiles of plain doubles, which the compiler
+// keeps in registers and may vectorise.
+#include "kernels/small_shapes.hpp"
+
+#include "kernels/small_shapes_loops.hpp"
+
+namespace tarnvell {
+namespace kernels {
+
+namespace {
+
+template <int cols> struct Rows {
+    static void run(std::ptrdiff_t m, std::ptrdiff_t k, const double* const* a, const double* const* b,
+                    double* const* c)
+    {
+        std::ptrdiff_t i = 0;
+        for (; i + 4 <= m; i += 4)
+            product_tile<ScalarLane, 4, cols>(k, a, i, b, c);
+        for (; i < m; ++i)
+            product_tile<ScalarLane, 1, cols>(k, a, i, b, c);
+    }
+};
+
+void product(std::ptrdiff_t m, std::ptrdiff_t n, std::ptrdiff_t k, const double* const* a,
+             const double* const* b, double* const* c)
+{
+    product_columns<4, Rows>(m, n, k, a, b, c);
+}
+
+} // namespace
+
+SmallShapeKernels small_shapes_portable() { return {64, product, row_step<ScalarLane>}; }
+
+} // namespace kernels
+} // namespace tarnvell
