@@ -1,6 +1,7 @@
 // Every way the library can invert a matrix (the literal elimination, the blocked one
-// with several block sizes and every product variant this CPU runs, and operator~ that
-// chooses between them) against the literal reference, bit for bit.
+// with several block sizes and every product variant this CPU runs, the rows way
+// with every kernel variant, and operator~ and SolveSystem that choose between
+// them) against the literal reference, bit for bit.
 #include <tarnvell/tarnvell.hpp>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 
 #include "kernels/kernel_table.hpp"
 #include "matrix/inversion/gauss_jordan.hpp"
+#include "matrix/inversion/gauss_jordan_rows.hpp"
 #include "support/bits.hpp"
 #include "support/convert.hpp"
 #include "support/generate.hpp"
@@ -37,7 +39,18 @@ struct Path {
 std::vector<Path> paths()
 {
     std::vector<Path> all{{"literal", tarnvell::inversion::invert_literal, false}};
-    for (const tarnvell::kernels::KernelTable& table : tarnvell::kernels::available_kernels())
+    for (const tarnvell::kernels::KernelTable& table : tarnvell::kernels::available_kernels()) {
+        const tarnvell::kernels::SmallShapeKernels small = table.small;
+        all.push_back({std::string("rows ") + table.name,
+                       [small](int n, const double* const* a, double* const* r) {
+                           tarnvell::inversion::RowInversion rows(n, a);
+                           const Outcome outcome = rows.run(small);
+                           for (int j = 0; j < n; ++j)
+                               for (int i = 0; i < n; ++i)
+                                   r[j][i] = rows.inverse(i, j);
+                           return outcome;
+                       },
+                       false});
         for (int block : {1, 3, 13, 40, tarnvell::inversion::default_block_steps}) {
             const tarnvell::kernels::GemmVariant gemm = table.gemm;
             const tarnvell::kernels::EliminationKernels elimination = table.elimination;
@@ -47,6 +60,7 @@ std::vector<Path> paths()
                            },
                            true});
         }
+    }
     return all;
 }
 
@@ -94,6 +108,21 @@ void expect_operator_matches(const reference::Mat& a, const reference::Inverse& 
     EXPECT_TRUE(same_bits_as(operand, a)) << "the operand changed";
 }
 
+// SolveSystem, which inverts small systems in the rows way's table and larger ones
+// through operator~: the reference's solution, or its thrown text.
+void expect_solution_matches(const reference::Mat& a)
+{
+    const reference::Vec b = Generator(static_cast<std::uint64_t>(a.rows)).vec(a.rows, Values::special);
+    const reference::Solution want = reference::solve(a, b);
+    const tarnvell::SystemEq system(support::to_library(a), support::to_library(b));
+    try {
+        EXPECT_TRUE(same_bits_as(system.SolveSystem(), want.value));
+        EXPECT_EQ(want.thrown, "");
+    } catch (const char* message) {
+        EXPECT_EQ(want.thrown, message);
+    }
+}
+
 void expect_all_match(const reference::Mat& a, bool finite_steps)
 {
     const reference::Inverse want = reference::inverse(a);
@@ -102,10 +131,14 @@ void expect_all_match(const reference::Mat& a, bool finite_steps)
         expect_path_matches(path, a, want, finite_steps);
     }
     expect_operator_matches(a, want);
+    expect_solution_matches(a);
 }
 
-// Sizes around the block edges of the default block and the leaves, and a few larger.
-const int sizes[] = {0, 1, 2, 3, 7, 8, 9, 15, 16, 17, 33, 63, 64, 65, 129};
+// Sizes around the block edges of the default block and the leaves, around the
+// largest the rows way takes, and a few larger.
+const int rows_limit = tarnvell::inversion::largest_by_rows;
+const int sizes[] = {0,  1,  2,  3,  7, 8, 9, 15, 16, 17, 33, rows_limit - 1, rows_limit, rows_limit + 1,
+                     63, 64, 65, 129};
 
 std::string describe(const char* what, int n) { return std::string(what) + " n=" + std::to_string(n); }
 
@@ -157,7 +190,7 @@ TEST(InversionPaths, NegativeZeroEntries)
 TEST(InversionPaths, ZeroPivotAtEveryStep)
 {
     Generator gen(13);
-    for (int n : {1, 5, 17}) {
+    for (int n : {1, 5, 17, rows_limit + 1}) {
         for (int k = 0; k < n; ++k) {
             // Column k repeats column 0, so it is exactly zero below the diagonal at
             // step k; for k = 0 the column is -0.0 throughout.
@@ -175,11 +208,11 @@ TEST(InversionPaths, NonFiniteValues)
 {
     Generator gen(14);
     const double infinity = std::numeric_limits<double>::infinity();
-    for (int n : {1, 2, 9, 65}) {
+    for (int n : {1, 2, 9, rows_limit, rows_limit + 1, 65}) {
         SCOPED_TRACE(describe("special values", n));
         expect_all_match(gen.mat(n, n, Values::special), false);
     }
-    for (int n : {2, 9, 65}) {
+    for (int n : {2, 9, rows_limit, rows_limit + 1, 65}) {
         // Near the top of the range, products overflow to infinity during the steps.
         SCOPED_TRACE(describe("huge", n));
         expect_all_match(gen.mat(n, n, Values::huge), false);

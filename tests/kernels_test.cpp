@@ -402,6 +402,83 @@ TEST(EliminationKernels, PivotRowsEveryWidthAndStepCount)
                 }
 }
 
+// The small product on every tile and edge of its tiles: rows through every mix of
+// full and narrower vectors, columns through full blocks and the rest, and C full
+// of NaN beforehand, since it must be written without being read.
+TEST(SmallShapeKernels, ProductEveryTileEdge)
+{
+    Generator gen(31);
+    for (const KernelTable& table : tarnvell::kernels::available_kernels())
+        for (Values kind : all_values)
+            for (int m : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 15, 16, 17, 23})
+                for (int n : {0, 1, 2, 3, 4, 5, 7, 8, 9})
+                    for (int k : {0, 1, 2, 5, 16}) {
+                        SCOPED_TRACE(std::string(table.name) + " m=" + std::to_string(m) +
+                                     " n=" + std::to_string(n) + " k=" + std::to_string(k) + " " +
+                                     support::name(kind));
+                        const reference::Mat a = gen.mat(m, k, kind), b = gen.mat(k, n, kind);
+                        reference::Mat c(m, n);
+                        for (reference::Vec& column : c.columns)
+                            std::fill(column.begin(), column.end(), std::numeric_limits<double>::quiet_NaN());
+                        const std::vector<const double*> a_columns = columns_of(a), b_columns = columns_of(b);
+                        const std::vector<double*> c_columns = columns_of(c);
+                        table.small.product(m, n, k, a_columns.data(), b_columns.data(), c_columns.data());
+                        EXPECT_TRUE(same_bits_as(c, reference::product(a, b)));
+                    }
+}
+
+// One Gauss-Jordan step on rows side by side, as written: the pivot row divided,
+// then every other row minus the pivot row times its entry in column k, taken
+// before the row changes.
+std::vector<reference::Vec> plain_row_step(std::vector<reference::Vec> rows, int k, double d)
+{
+    for (double& x : rows[at(k)])
+        x = x / d;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (i != at(k)) {
+            const double f = rows[i][at(k)];
+            for (std::size_t q = 0; q < rows[i].size(); ++q)
+                rows[i][q] = rows[i][q] - rows[at(k)][q] * f;
+        }
+    return rows;
+}
+
+// Every row count, pivot row and first live column, in rows of one to three
+// alignment units; only the columns from begin on are compared, the others being
+// dead.
+TEST(SmallShapeKernels, RowStepEveryPivotAndFirstColumn)
+{
+    Generator gen(37);
+    const int unit = static_cast<int>(tarnvell::kernels::row_alignment);
+    for (const KernelTable& table : tarnvell::kernels::available_kernels())
+        for (Values kind : all_values)
+            for (int n : {1, 2, 3, 5, 9})
+                for (int stride : {unit, 2 * unit, 3 * unit})
+                    for (int k : {0, n / 2, n - 1})
+                        for (int begin : {k + 1, unit - 1, unit, unit + 3, stride - 1}) {
+                            if (begin <= k || begin > stride)
+                                continue;
+                            SCOPED_TRACE(std::string(table.name) + " n=" + std::to_string(n) +
+                                         " stride=" + std::to_string(stride) + " k=" + std::to_string(k) +
+                                         " begin=" + std::to_string(begin) + " " + support::name(kind));
+                            std::vector<reference::Vec> rows;
+                            for (int i = 0; i < n; ++i)
+                                rows.push_back(gen.vec(stride, kind));
+                            const double d = gen.value(kind);
+                            const std::vector<reference::Vec> want = plain_row_step(rows, k, d);
+                            std::vector<double> table_rows;
+                            for (const reference::Vec& row : rows)
+                                table_rows.insert(table_rows.end(), row.begin(), row.end());
+                            table.small.row_step(table_rows.data(), n, stride, k, begin, d);
+                            for (int i = 0; i < n; ++i) {
+                                const reference::Vec got(table_rows.begin() + i * stride + begin,
+                                                         table_rows.begin() + (i + 1) * stride);
+                                const reference::Vec live(want[at(i)].begin() + begin, want[at(i)].end());
+                                EXPECT_TRUE(same_bits_as(got, live)) << "row " << i;
+                            }
+                        }
+}
+
 TEST(KernelTable, PortableAlwaysAvailableAndActiveIsTheWidest)
 {
     const std::vector<KernelTable> tables = tarnvell::kernels::available_kernels();

@@ -1,8 +1,36 @@
 // Solution of a linear system through the inverse of its matrix.
 #include <tarnvell/tarnvell.hpp>
 
+#include <algorithm>
+
+#include "frame/access.hpp"
+#include "frame/failure.hpp"
+#include "frame/messages.hpp"
+#include "kernels/kernel_table.hpp"
+#include "matrix/column_pointers.hpp"
+#include "matrix/inversion/gauss_jordan_rows.hpp"
+
 namespace tarnvell {
 
-Vector SystemEq::SolveSystem() const { return ~coefficients * rightSide; }
+using detail::Access;
+
+// A small system keeps its inverse in the elimination's table and multiplies it
+// from there, with the same checks in the same order as the inverse followed by
+// the matrix-vector product.
+Vector SystemEq::SolveSystem() const
+{
+    const int n = coefficients.rows();
+    if (n != coefficients.cols() || n > inversion::largest_by_rows)
+        return ~coefficients * rightSide;
+    const detail::ColumnPointers<const double> operand(coefficients);
+    inversion::RowInversion rows(n, operand.data());
+    if (rows.run(kernels::active_kernels().small) == inversion::Outcome::zero_pivot)
+        failure::raise(messages::zero_pivot);
+    if (rightSide.size() != n)
+        failure::report(messages::matrix_vector_sizes);
+    Vector x = Access::uninitialized(n);
+    rows.multiply(Access::data(rightSide), std::min(n, rightSide.size()), Access::data(x));
+    return x;
+}
 
 } // namespace tarnvell

@@ -71,7 +71,7 @@ void product(std::ptrdiff_t m, std::ptrdiff_t n, std::ptrdiff_t k, const double*
 
 } // namespace
 
-SmallShapeKernels small_shapes_avx2() { return {32, product, row_step<Lane4>}; }
+SmallShapeKernels small_shapes_avx2() { return {48, product, row_step<Lane4>}; }
 
 } // namespace kernels
 } // namespace tarnvell

@@ -1,0 +1,62 @@
+#include "matrix/inversion/gauss_jordan_rows.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarnvell {
+namespace inversion {
+
+namespace {
+
+std::ptrdiff_t padded(std::ptrdiff_t length)
+{
+    return (length + kernels::row_alignment - 1) / kernels::row_alignment * kernels::row_alignment;
+}
+
+} // namespace
+
+RowInversion::RowInversion(int size, const double* const* operand)
+    : n(size), stride(padded(2 * n)), table(new double[static_cast<std::size_t>(n * stride)])
+{
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        double* row = table.get() + i * stride;
+        for (std::ptrdiff_t j = 0; j < n; ++j)
+            row[j] = operand[j][i];
+        // R's row of the identity and the padding, which the steps fill with values
+        // nothing reads.
+        std::fill(row + n, row + stride, 0.0);
+        row[n + i] = 1.0;
+    }
+}
+
+Outcome RowInversion::run(const kernels::SmallShapeKernels& kernels)
+{
+    double* const rows = table.get();
+    for (std::ptrdiff_t k = 0; k < n; ++k) {
+        std::ptrdiff_t p = k;
+        for (std::ptrdiff_t i = k + 1; i < n; ++i)
+            if (std::fabs(rows[i * stride + k]) > std::fabs(rows[p * stride + k]))
+                p = i;
+        if (p != k)
+            std::swap_ranges(rows + k * stride + k, rows + (k + 1) * stride, rows + p * stride + k);
+        const double d = rows[k * stride + k];
+        if (d == 0.0)
+            return Outcome::zero_pivot;
+        kernels.row_step(rows, n, stride, k, k + 1, d);
+    }
+    return Outcome::inverted;
+}
+
+void RowInversion::multiply(const double* b, std::ptrdiff_t used, double* x) const
+{
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        const double* row = table.get() + i * stride + n;
+        double s = 0.0;
+        for (std::ptrdiff_t j = 0; j < used; ++j)
+            s = row[j] * b[j] + s;
+        x[i] = s;
+    }
+}
+
+} // namespace inversion
+} // namespace tarnvell

@@ -1,0 +1,47 @@
+// Gauss-Jordan inversion for small matrices, on W and R side by side in rows: row i
+// of the working table is row i of W followed by row i of R, so every row
+// operation of the elimination is one pass along contiguous memory, and the whole
+// table is one allocation that stays in cache.
+//
+// Each element receives exactly the literal elimination's operations, whatever
+// its value: W's columns left of a step's pivot are read by nothing but
+// themselves once the step has taken its multipliers, so the steps skip them.
+#ifndef TARNVELL_SRC_MATRIX_INVERSION_GAUSS_JORDAN_ROWS_HPP
+#define TARNVELL_SRC_MATRIX_INVERSION_GAUSS_JORDAN_ROWS_HPP
+
+#include <cstddef>
+#include <memory>
+
+#include "kernels/small_shapes.hpp"
+#include "matrix/inversion/gauss_jordan.hpp"
+
+namespace tarnvell {
+namespace inversion {
+
+// The largest n inverted this way; larger matrices go the blocked way.
+constexpr int largest_by_rows = 48;
+
+class RowInversion {
+public:
+    // The table for the operand's n columns: W a copy of them, R the identity.
+    RowInversion(int n, const double* const* operand);
+
+    // Every step, each row operation through the given kernel; zero_pivot at the
+    // first pivot that is exactly 0.0, otherwise inverted.
+    Outcome run(const kernels::SmallShapeKernels& kernels);
+
+    // Element (i, j) of R, the inverse once run has inverted.
+    double inverse(std::ptrdiff_t i, std::ptrdiff_t j) const { return table[i * stride + n + j]; }
+
+    // x(i) = R(i, j) * b(j) + x(i) for j ascending over [0, used), from x(i) = +0.0.
+    void multiply(const double* b, std::ptrdiff_t used, double* x) const;
+
+private:
+    std::ptrdiff_t n, stride;
+    std::unique_ptr<double[]> table;
+};
+
+} // namespace inversion
+} // namespace tarnvell
+
+#endif
