@@ -136,7 +136,7 @@ void expect_all_match(const reference::Mat& a, bool finite_steps)
 
 // Sizes around the block edges of the default block and the leaves, around the
 // largest the rows way takes, and a few larger.
-const int rows_limit = tarnvell::inversion::largest_by_rows;
+const int rows_limit = static_cast<int>(tarnvell::kernels::active_kernels().small.inversion_limit);
 const int sizes[] = {0,  1,  2,  3,  7, 8, 9, 15, 16, 17, 33, rows_limit - 1, rows_limit, rows_limit + 1,
                      63, 64, 65, 129};
 

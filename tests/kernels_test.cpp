@@ -402,15 +402,16 @@ TEST(EliminationKernels, PivotRowsEveryWidthAndStepCount)
                 }
 }
 
-// The small product on every tile and edge of its tiles: rows through every mix of
-// full and narrower vectors, columns through full blocks and the rest, and C full
-// of NaN beforehand, since it must be written without being read.
+// The small product on every tile and edge of its tiles (the one-column product
+// has taller ones): rows through every mix of full and narrower vectors, columns
+// through full blocks and the rest, and C full of NaN beforehand, since it must be
+// written without being read.
 TEST(SmallShapeKernels, ProductEveryTileEdge)
 {
     Generator gen(31);
     for (const KernelTable& table : tarnvell::kernels::available_kernels())
         for (Values kind : all_values)
-            for (int m : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 15, 16, 17, 23})
+            for (int m : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 15, 16, 17, 23, 31, 32, 33, 63})
                 for (int n : {0, 1, 2, 3, 4, 5, 7, 8, 9})
                     for (int k : {0, 1, 2, 5, 16}) {
                         SCOPED_TRACE(std::string(table.name) + " m=" + std::to_string(m) +

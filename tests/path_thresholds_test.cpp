@@ -11,7 +11,6 @@
 
 #include "kernels/kernel_table.hpp"
 #include "matrix/column_pointers.hpp"
-#include "matrix/inversion/gauss_jordan_rows.hpp"
 #include "support/bits.hpp"
 #include "support/convert.hpp"
 #include "support/generate.hpp"
@@ -102,7 +101,7 @@ TEST(PathThresholds, MatrixVectorProductWithAnUnequalVector)
 TEST(PathThresholds, SolveSystemWithAnUnequalRightSide)
 {
     Generator gen(53);
-    const int rows_limit = tarnvell::inversion::largest_by_rows;
+    const int rows_limit = static_cast<int>(tarnvell::kernels::active_kernels().small.inversion_limit);
     for (int n : {rows_limit, rows_limit + 1})
         for (int size : {n - 1, n + 1}) {
             SCOPED_TRACE(std::to_string(n) + " unknowns, right side " + std::to_string(size));

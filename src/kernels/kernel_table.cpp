@@ -38,7 +38,7 @@ bool cpu_has_avx2()
 KernelTable avx512()
 {
     return {"avx512",           gemm_avx512_24x8(), gemv_avx2,
-            elementwise_avx2(), elimination_avx2(), small_shapes_avx2()};
+            elementwise_avx2(), elimination_avx2(), small_shapes_avx512()};
 }
 
 bool cpu_has_avx512()

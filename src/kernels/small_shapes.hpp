@@ -28,6 +28,9 @@ struct SmallShapeKernels {
     std::ptrdiff_t product_limit;
     void (*product)(std::ptrdiff_t m, std::ptrdiff_t n, std::ptrdiff_t k, const double* const* a,
                     const double* const* b, double* const* c);
+    // Largest n inverted with row_step, on W and R side by side; larger matrices go
+    // the blocked way.
+    std::ptrdiff_t inversion_limit;
     void (*row_step)(double* rows, std::ptrdiff_t n, std::ptrdiff_t stride, std::ptrdiff_t k,
                      std::ptrdiff_t begin, double d);
 };
@@ -38,6 +41,9 @@ constexpr std::ptrdiff_t row_alignment = 8;
 SmallShapeKernels small_shapes_portable();
 #if defined(TARNVELL_AVX2_KERNELS)
 SmallShapeKernels small_shapes_avx2();
+#endif
+#if defined(TARNVELL_AVX512_KERNELS)
+SmallShapeKernels small_shapes_avx512();
 #endif
 
 } // namespace kernels

@@ -54,7 +54,36 @@ inline void product_tile(std::ptrdiff_t k, const double* const* a, std::ptrdiff_
             L::store(c[j] + i0 + v * L::width, acc[j][v]);
 }
 
-// All of C, block_cols columns at a time and the rest one by one; Rows(k, a, b, c)
+// A tile of vectors lanes of L, for product_rows.
+template <class L, int vectors> struct Tile {
+    static constexpr std::ptrdiff_t height = vectors * L::width;
+    template <int cols>
+    static void run(std::ptrdiff_t k, const double* const* a, std::ptrdiff_t i0, const double* const* b,
+                    double* const* c)
+    {
+        product_tile<L, vectors, cols>(k, a, i0, b, c);
+    }
+};
+
+// The m rows of cols columns: tiles of the widest kind while they fit, then at
+// most one of each narrower kind, each half the height of the one before.
+template <int cols, class Widest, class... Narrower>
+inline void product_rows(std::ptrdiff_t m, std::ptrdiff_t k, const double* const* a, const double* const* b,
+                         double* const* c)
+{
+    std::ptrdiff_t i = 0;
+    for (; i + Widest::height <= m; i += Widest::height)
+        Widest::template run<cols>(k, a, i, b, c);
+    const auto narrower = [&](auto tile) {
+        if (i + decltype(tile)::height <= m) {
+            decltype(tile)::template run<cols>(k, a, i, b, c);
+            i += decltype(tile)::height;
+        }
+    };
+    (narrower(Narrower()), ...);
+}
+
+// All of C, block_cols columns at a time and the rest one by one; Rows<cols>::run
 // covers the m rows of the columns it is given.
 template <int block_cols, template <int> class Rows>
 inline void product_columns(std::ptrdiff_t m, std::ptrdiff_t n, std::ptrdiff_t k, const double* const* a,

@@ -41,7 +41,7 @@ Matrix Matrix::operator~() const
         failure::raise(messages::rectangle_inversion);
     const detail::ColumnPointers<const double> operand(*this);
     const kernels::KernelTable& table = kernels::active_kernels();
-    if (nrow <= inversion::largest_by_rows)
+    if (nrow <= table.small.inversion_limit)
         return invert_by_rows(nrow, operand.data(), table);
     Matrix r(nrow, nrow);
     const detail::ColumnPointers<double> result(r);

@@ -13,11 +13,7 @@ template <int cols> struct Rows {
     static void run(std::ptrdiff_t m, std::ptrdiff_t k, const double* const* a, const double* const* b,
                     double* const* c)
     {
-        std::ptrdiff_t i = 0;
-        for (; i + 4 <= m; i += 4)
-            product_tile<ScalarLane, 4, cols>(k, a, i, b, c);
-        for (; i < m; ++i)
-            product_tile<ScalarLane, 1, cols>(k, a, i, b, c);
+        product_rows<cols, Tile<ScalarLane, 4>, Tile<ScalarLane, 2>, Tile<ScalarLane, 1>>(m, k, a, b, c);
     }
 };
 
@@ -29,7 +25,7 @@ void product(std::ptrdiff_t m, std::ptrdiff_t n, std::ptrdiff_t k, const double*
 
 } // namespace
 
-SmallShapeKernels small_shapes_portable() { return {48, product, row_step<ScalarLane>}; }
+SmallShapeKernels small_shapes_portable() { return {48, product, 48, row_step<ScalarLane>}; }
 
 } // namespace kernels
 } // namespace tarnvell

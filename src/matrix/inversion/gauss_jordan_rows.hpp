@@ -18,9 +18,6 @@
 namespace tarnvell {
 namespace inversion {
 
-// The largest n inverted this way; larger matrices go the blocked way.
-constexpr int largest_by_rows = 48;
-
 class RowInversion {
 public:
     // The table for the operand's n columns: W a copy of them, R the identity.
