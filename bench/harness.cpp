@@ -84,8 +84,12 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
+            if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1)) {
                 seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+                const auto rate = run.counters.find("flop/s");
+                if (rate != run.counters.end())
+                    rates[run.run_name.function_name] = rate->second.value;
+            }
         }
     }
 
@@ -103,10 +107,34 @@ public:
             if (own != seconds.end())
                 std::printf("  %-44s %8.3fx\n", name.c_str(), entry.second / own->second);
         }
+        report_against_limit();
     }
 
 private:
+    // Every rate of the library as a share of the widest registers' limit.
+    void report_against_limit() const
+    {
+        const std::string prefix = case_name("limit", machine_limit_name, "");
+        std::string widest;
+        double limit = 0.0;
+        for (const auto& entry : rates)
+            if (entry.first.compare(0, prefix.size(), prefix) == 0 && entry.second > limit) {
+                widest = entry.first.substr(prefix.size());
+                limit = entry.second;
+            }
+        if (limit == 0.0)
+            return;
+        std::printf("\nTarnvell's rate as a share of the machine's exact limit (%s, %.1f GFLOP/s)\n",
+                    widest.c_str(), limit / 1e9);
+        for (const auto& entry : rates) {
+            const std::size_t first = entry.first.find('/'), second = entry.first.find('/', first + 1);
+            if (entry.first.substr(first + 1, second - first - 1) == "tarnvell")
+                std::printf("  %-44s %8.3f\n", entry.first.c_str(), entry.second / limit);
+        }
+    }
+
     std::map<std::string, double> seconds;
+    std::map<std::string, double> rates; // flop/s
 };
 
 } // namespace

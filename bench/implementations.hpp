@@ -14,6 +14,10 @@ void add_openblas_inverse();
 void add_eigen_inverse();
 void add_tarnvell_small();
 void add_eigen_small();
+void add_machine_limit();
+
+// The implementation name of the machine's limit cases (operation "limit").
+constexpr const char* machine_limit_name = "machine";
 
 inline void register_implementations()
 {
@@ -21,6 +25,9 @@ inline void register_implementations()
     add_reference_products();
     add_tarnvell_inverse();
     add_tarnvell_small();
+#if defined(TARNVELL_BENCH_MACHINE_LIMIT)
+    add_machine_limit();
+#endif
 #if defined(TARNVELL_BENCH_OPENBLAS)
     add_openblas_products();
 #endif

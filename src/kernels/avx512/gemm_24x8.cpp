@@ -10,7 +10,7 @@
 
 #include <immintrin.h>
 
-#include "kernels/gemm_packing.hpp"
+#include "kernels/avx512/gemm_packing.hpp"
 
 namespace tarnvell {
 namespace kernels {
@@ -54,14 +54,14 @@ GemmVariant gemm_avx512_24x8()
     return {"avx512 24x8",
             mr,
             nr,
-            144,
-            256,
+            192,
+            384,
             1032,
             tile<Update::add>,
             tile<Update::subtract>,
             tile<Update::assign>,
             pack_a<mr>,
-            pack_b<nr>};
+            pack_b_8_avx512};
 }
 
 } // namespace kernels
