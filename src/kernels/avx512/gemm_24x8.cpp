@@ -49,13 +49,18 @@ template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double*
 
 } // namespace
 
+// Blocks: an 8 x 512 panel of B (32 KiB) stays in the 48 KiB L1 while 24 x 512
+// panels of A stream through it from a 144 x 512 block (576 KiB) held in the 1 MiB
+// L2 of AMD Zen 5; B's block is 1032 columns wide (4 MiB, in L3). Measured on that
+// CPU, the rate of a 1024 product is flat within a few percent from 96 to 240 rows
+// and 256 to 768 steps, so the same sizes serve other AVX-512 CPUs.
 GemmVariant gemm_avx512_24x8()
 {
     return {"avx512 24x8",
             mr,
             nr,
-            192,
-            384,
+            144,
+            512,
             1032,
             tile<Update::add>,
             tile<Update::subtract>,
