@@ -51,7 +51,7 @@ std::vector<Path> paths()
                            return outcome;
                        },
                        false});
-        for (int block : {1, 3, 13, 40, tarnvell::inversion::default_block_steps}) {
+        for (int block : {1, 3, 13, 40, table.inversion_block_steps}) {
             const tarnvell::kernels::GemmVariant gemm = table.gemm;
             const tarnvell::kernels::EliminationKernels elimination = table.elimination;
             all.push_back({std::string("blocked ") + table.name + " b=" + std::to_string(block),
@@ -228,10 +228,11 @@ TEST(InversionPaths, NonFiniteValues)
     }
 }
 
+// 401 is three blocks of 192 steps and a remainder, as 201 is of 96.
 TEST(InversionPaths, LargerThanSeveralBlocks)
 {
     Generator gen(15);
-    for (int n : {201, 260}) {
+    for (int n : {201, 260, 401}) {
         SCOPED_TRACE(describe("random", n));
         const reference::Mat a = gen.mat(n, n, Values::random);
         const reference::Inverse want = reference::inverse(a);

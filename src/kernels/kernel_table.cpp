@@ -14,13 +14,15 @@ KernelTable portable()
             gemv_portable,
             elementwise_portable(),
             elimination_portable(),
-            small_shapes_portable()};
+            small_shapes_portable(),
+            96};
 }
 
 #if defined(TARNVELL_AVX2_KERNELS)
 KernelTable avx2()
 {
-    return {"avx2", gemm_avx2_8x6(), gemv_avx2, elementwise_avx2(), elimination_avx2(), small_shapes_avx2()};
+    return {"avx2", gemm_avx2_8x6(), gemv_avx2, elementwise_avx2(), elimination_avx2(), small_shapes_avx2(),
+            96};
 }
 
 // The CPU's own report, which also covers the operating system saving the wide
@@ -37,8 +39,10 @@ bool cpu_has_avx2()
 #if defined(TARNVELL_AVX512_KERNELS)
 KernelTable avx512()
 {
-    return {"avx512",           gemm_avx512_24x8(), gemv_avx2,
-            elementwise_avx2(), elimination_avx2(), small_shapes_avx512()};
+    // 192 steps per inversion block: on Zen 5, 12% faster than 96 at n = 2048 and
+    // level at 1024, as the delayed updates' products run longer per tile.
+    return {"avx512",           gemm_avx512_24x8(),    gemv_avx2, elementwise_avx2(),
+            elimination_avx2(), small_shapes_avx512(), 192};
 }
 
 bool cpu_has_avx512()

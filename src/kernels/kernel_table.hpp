@@ -21,6 +21,9 @@ struct KernelTable {
     ElementwiseKernels elementwise;
     EliminationKernels elimination;
     SmallShapeKernels small;
+    // Steps per block of the blocked inversion: its delayed updates are products
+    // with as many steps, so the number follows the product's blocks.
+    int inversion_block_steps;
 };
 
 // The table for this CPU: the widest instruction set it supports.

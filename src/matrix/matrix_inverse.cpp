@@ -46,7 +46,7 @@ Matrix Matrix::operator~() const
     Matrix r(nrow, nrow);
     const detail::ColumnPointers<double> result(r);
     inversion::Outcome outcome = inversion::invert_blocked(nrow, operand.data(), result.data(), table.gemm,
-                                                           table.elimination, inversion::default_block_steps);
+                                                           table.elimination, table.inversion_block_steps);
     // A non-finite pivot or multiplier: start again from the operand, the literal way.
     if (outcome == inversion::Outcome::not_finite)
         outcome = inversion::invert_literal(nrow, operand.data(), result.data());

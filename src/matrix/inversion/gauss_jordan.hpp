@@ -29,9 +29,6 @@ Outcome invert_blocked(int n, const double* const* operand, double* const* resul
                        const kernels::GemmVariant& gemm, const kernels::EliminationKernels& elimination,
                        int block_steps);
 
-// Steps per block that suit the cache sizes of current CPUs.
-constexpr int default_block_steps = 96;
-
 } // namespace inversion
 } // namespace tarnvell
 
