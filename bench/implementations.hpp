@@ -15,6 +15,7 @@ void add_eigen_inverse();
 void add_tarnvell_small();
 void add_eigen_small();
 void add_machine_limit();
+void add_kernel_variants();
 
 // The implementation name of the machine's limit cases (operation "limit").
 constexpr const char* machine_limit_name = "machine";
@@ -28,6 +29,7 @@ inline void register_implementations()
 #if defined(TARNVELL_BENCH_MACHINE_LIMIT)
     add_machine_limit();
 #endif
+    add_kernel_variants();
 #if defined(TARNVELL_BENCH_OPENBLAS)
     add_openblas_products();
 #endif

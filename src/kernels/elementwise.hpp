@@ -19,6 +19,9 @@ ElementwiseKernels elementwise_portable();
 #if defined(TARNVELL_AVX2_KERNELS)
 ElementwiseKernels elementwise_avx2();
 #endif
+#if defined(TARNVELL_AVX512_KERNELS)
+ElementwiseKernels elementwise_avx512();
+#endif
 
 } // namespace kernels
 } // namespace tarnvell

@@ -33,6 +33,9 @@ EliminationKernels elimination_portable();
 #if defined(TARNVELL_AVX2_KERNELS)
 EliminationKernels elimination_avx2();
 #endif
+#if defined(TARNVELL_AVX512_KERNELS)
+EliminationKernels elimination_avx512();
+#endif
 
 } // namespace kernels
 } // namespace tarnvell

@@ -41,8 +41,13 @@ KernelTable avx512()
 {
     // 192 steps per inversion block: on Zen 5, 12% faster than 96 at n = 2048 and
     // level at 1024, as the delayed updates' products run longer per tile.
-    return {"avx512",           gemm_avx512_24x8(),    gemv_avx2, elementwise_avx2(),
-            elimination_avx2(), small_shapes_avx512(), 192};
+    return {"avx512",
+            gemm_avx512_24x8(),
+            gemv_avx2,
+            elementwise_avx512(),
+            elimination_avx512(),
+            small_shapes_avx512(),
+            192};
 }
 
 bool cpu_has_avx512()

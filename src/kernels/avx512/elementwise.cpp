@@ -1,0 +1,79 @@
+// AVX-512 element-wise kernels, eight doubles per instruction (-mavx512f only).
+// Partial steps are masked: a masked-off lane is neither read nor written.
+#include "kernels/elementwise.hpp"
+
+#include <immintrin.h>
+
+#include "kernels/avx512/lanes.hpp"
+
+namespace tarnvell {
+namespace kernels {
+
+namespace {
+
+template <class Operation>
+void apply(std::ptrdiff_t n, const double* a, const double* b, double* out, Operation operation)
+{
+    std::ptrdiff_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        _mm512_storeu_pd(out + i, operation(_mm512_loadu_pd(a + i), _mm512_loadu_pd(b + i)));
+    if (i < n) {
+        const __mmask8 lanes = first_lanes(n - i);
+        _mm512_mask_storeu_pd(
+            out + i, lanes,
+            operation(_mm512_maskz_loadu_pd(lanes, a + i), _mm512_maskz_loadu_pd(lanes, b + i)));
+    }
+}
+
+void sum(std::ptrdiff_t n, const double* a, const double* b, double* out)
+{
+    apply(n, a, b, out, [](__m512d x, __m512d y) { return _mm512_add_pd(x, y); });
+}
+
+void difference(std::ptrdiff_t n, const double* a, const double* b, double* out)
+{
+    apply(n, a, b, out, [](__m512d x, __m512d y) { return _mm512_sub_pd(x, y); });
+}
+
+// In place, so a step that straddles two cache lines would load and store both;
+// the steps follow v's lines instead. A short vector goes four values at a time
+// and then one by one: a masked store's values do not reach a later load of the
+// same place before the store completes, which a short vector scaled again soon
+// after (v * x * y) would wait for, longer than its whole scaling takes.
+void scale(std::ptrdiff_t n, double factor, double* v)
+{
+    if (n < 16) {
+        std::ptrdiff_t i = 0;
+        for (; i + 4 <= n; i += 4)
+            _mm256_storeu_pd(v + i, _mm256_mul_pd(_mm256_set1_pd(factor), _mm256_loadu_pd(v + i)));
+        for (; i < n; ++i)
+            v[i] = factor * v[i];
+        return;
+    }
+    const __m512d f = _mm512_set1_pd(factor);
+    double* line = lanes_back(v, lanes_before(v));
+    along_lines(n, v, [=](std::ptrdiff_t i, __mmask8 lanes) {
+        _mm512_mask_storeu_pd(line + i, lanes, _mm512_mul_pd(f, _mm512_maskz_loadu_pd(lanes, line + i)));
+    });
+}
+
+// The unordered "not equal" holds for unequal pairs and for any NaN, so 0.0 and
+// -0.0 match and NaN never does, as with the scalar comparison; only the loaded
+// lanes are compared. It stops at the first step with a difference.
+bool equal(std::ptrdiff_t n, const double* a, const double* b)
+{
+    std::ptrdiff_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        if (_mm512_cmp_pd_mask(_mm512_loadu_pd(a + i), _mm512_loadu_pd(b + i), _CMP_NEQ_UQ) != 0)
+            return false;
+    const __mmask8 lanes = first_lanes(n - i);
+    return _mm512_mask_cmp_pd_mask(lanes, _mm512_maskz_loadu_pd(lanes, a + i),
+                                   _mm512_maskz_loadu_pd(lanes, b + i), _CMP_NEQ_UQ) == 0;
+}
+
+} // namespace
+
+ElementwiseKernels elementwise_avx512() { return {sum, difference, scale, equal}; }
+
+} // namespace kernels
+} // namespace tarnvell

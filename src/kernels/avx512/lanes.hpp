@@ -1,0 +1,54 @@
+// Masks of AVX-512 steps over a range of doubles, and steps that follow the cache
+// lines of an array.
+#ifndef TARNVELL_SRC_KERNELS_AVX512_LANES_HPP
+#define TARNVELL_SRC_KERNELS_AVX512_LANES_HPP
+
+#include <immintrin.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace tarnvell {
+namespace kernels {
+
+// Lanes 0 to count - 1 of eight, for 0 <= count <= 8: a masked load reads only
+// those (a lane past the end of an array cannot fault) and a masked store writes
+// only those.
+inline __mmask8 first_lanes(std::ptrdiff_t count) { return static_cast<__mmask8>(0xFFu >> (8 - count)); }
+
+// Values of p's 64-byte cache line before p[0] (p holds doubles, 8-byte aligned).
+inline std::ptrdiff_t lanes_before(const double* p)
+{
+    return static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(p) % 64 / sizeof(double));
+}
+
+// The address lanes values before p, taken through the integer address since
+// those values are not the array's: only masked steps that leave them out use it.
+template <class T> T* lanes_back(T* p, std::ptrdiff_t lanes)
+{
+    return reinterpret_cast<T*>(reinterpret_cast<std::uintptr_t>(p) -
+                                static_cast<std::uintptr_t>(lanes) * sizeof(T));
+}
+
+// Calls step(i, lanes) for 0 <= n values in steps of eight that follow the cache
+// lines of line: step i covers values i - lead to i - lead + 7 (lead being
+// lanes_before(line)), of which the lanes take part. The first step leaves out the
+// lead lanes, the last one those past n, so each value is in exactly one step and
+// every step's access to line is one cache line instead of two.
+template <class Step> void along_lines(std::ptrdiff_t n, const double* line, Step step)
+{
+    const std::ptrdiff_t lead = lanes_before(line), end = n + lead;
+    if (n <= 0)
+        return;
+    step(0, static_cast<__mmask8>((0xFFu << lead) & (end < 8 ? first_lanes(end) : 0xFFu)));
+    std::ptrdiff_t i = 8;
+    for (; i + 8 <= end; i += 8)
+        step(i, 0xFF);
+    if (i < end)
+        step(i, first_lanes(end - i));
+}
+
+} // namespace kernels
+} // namespace tarnvell
+
+#endif
