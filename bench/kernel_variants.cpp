@@ -68,7 +68,7 @@ struct Inverse {
     std::vector<double*> columns;
 };
 
-constexpr int leaf_columns = 17, strip_steps = 7;
+constexpr int leaf_columns = 13, strip_steps = 7;
 
 void add_variant(const KernelTable& t)
 {

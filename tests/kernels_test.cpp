@@ -75,6 +75,23 @@ std::vector<double*> columns_of(reference::Mat& m)
     return table;
 }
 
+// A kernel's output placed in a buffer with a margin on both sides, so that a
+// write outside the output shows in the values around it; with leads 0 to 7 it
+// starts at every position within a cache line.
+constexpr int margin = 8;
+constexpr double untouched = 0x1.5555p-3;
+
+reference::Vec with_margins(const reference::Vec& v, int lead)
+{
+    reference::Vec out(at(margin + lead), untouched);
+    out.insert(out.end(), v.begin(), v.end());
+    out.insert(out.end(), at(margin), untouched);
+    return out;
+}
+
+// Where with_margins(v, lead) holds v.
+double* inside(reference::Vec& buffer, int lead) { return buffer.data() + margin + lead; }
+
 // The update through a variant, on operands in Matrix-like column form.
 reference::Mat run_update(const GemmVariant& variant, Update op, const reference::Mat& a,
                           const reference::Mat& b, reference::Mat c)
@@ -279,35 +296,38 @@ TEST(GemvKernels, EveryShape)
                 }
 }
 
-TEST(ElementwiseKernels, EveryLength)
+TEST(ElementwiseKernels, EveryLengthAndStart)
 {
     Generator gen(17);
     for (const KernelTable& table : tarnvell::kernels::available_kernels())
         for (Values kind : all_values)
-            for (int n : {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 33}) {
-                SCOPED_TRACE(std::string(table.name) + " n=" + std::to_string(n) + " " + support::name(kind));
-                const reference::Vec a = gen.vec(n, kind), b = gen.vec(n, kind);
-                const double x = gen.value(kind);
-                reference::Vec out(at(n));
-                table.elementwise.sum(n, a.data(), b.data(), out.data());
-                EXPECT_TRUE(same_bits_as(out, reference::sum(a, b)));
-                table.elementwise.difference(n, a.data(), b.data(), out.data());
-                EXPECT_TRUE(same_bits_as(out, reference::difference(a, b)));
-                out = a;
-                table.elementwise.scale(n, x, out.data());
-                reference::Vec scaled = a;
-                reference::scale(scaled, x);
-                EXPECT_TRUE(same_bits_as(out, scaled));
-                EXPECT_EQ(table.elementwise.equal(n, a.data(), b.data()), reference::equal(a, b) == 1);
-            }
+            for (int n : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 16, 17, 23, 31, 32, 33, 63, 64, 65, 70})
+                for (int lead = 0; lead < 8; ++lead) {
+                    SCOPED_TRACE(std::string(table.name) + " n=" + std::to_string(n) +
+                                 " lead=" + std::to_string(lead) + " " + support::name(kind));
+                    const reference::Vec a = gen.vec(n, kind), b = gen.vec(n, kind);
+                    const double x = gen.value(kind);
+                    reference::Vec out = with_margins(reference::Vec(at(n)), lead);
+                    table.elementwise.sum(n, a.data(), b.data(), inside(out, lead));
+                    EXPECT_TRUE(same_bits_as(out, with_margins(reference::sum(a, b), lead)));
+                    table.elementwise.difference(n, a.data(), b.data(), inside(out, lead));
+                    EXPECT_TRUE(same_bits_as(out, with_margins(reference::difference(a, b), lead)));
+                    out = with_margins(a, lead);
+                    table.elementwise.scale(n, x, inside(out, lead));
+                    reference::Vec scaled = a;
+                    reference::scale(scaled, x);
+                    EXPECT_TRUE(same_bits_as(out, with_margins(scaled, lead)));
+                    EXPECT_EQ(table.elementwise.equal(n, a.data(), b.data()), reference::equal(a, b) == 1);
+                }
 }
 
-// One differing element at every position; -0.0 equals 0.0, NaN equals nothing.
+// One differing element at every position, the elements before it equal; -0.0
+// equals 0.0, NaN equals nothing.
 TEST(ElementwiseKernels, EqualFindsEveryPosition)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (const KernelTable& table : tarnvell::kernels::available_kernels())
-        for (int n : {1, 4, 5, 8, 13}) {
+        for (int n : {1, 4, 5, 8, 13, 17, 40}) {
             const reference::Vec a(at(n), 1.5);
             EXPECT_TRUE(table.elementwise.equal(n, a.data(), a.data())) << table.name << " n=" << n;
             for (int i = 0; i < n; ++i) {
@@ -316,6 +336,7 @@ TEST(ElementwiseKernels, EqualFindsEveryPosition)
                 reference::Vec b = a;
                 b[at(i)] = 2.5;
                 EXPECT_FALSE(table.elementwise.equal(n, a.data(), b.data()));
+                EXPECT_TRUE(table.elementwise.equal(i, a.data(), b.data())) << "up to the difference";
                 b[at(i)] = nan;
                 EXPECT_FALSE(table.elementwise.equal(n, b.data(), b.data()));
                 reference::Vec zero(at(n), 0.0), negative_zero(at(n), 0.0);
@@ -355,28 +376,31 @@ TEST(EliminationKernels, ColumnStepEveryLengthPivotRowAndColumnCount)
     Generator gen(23);
     for (const KernelTable& table : tarnvell::kernels::available_kernels())
         for (Values kind : all_values)
-            for (int n : {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 33})
+            for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 16, 17, 24, 33, 40, 64, 65})
                 for (int k : {0, 1, n / 2, n - 2, n - 1})
-                    for (int count : {1, 2, 4, 5, 9}) {
+                    for (int count : {1, 2, 4, 5, 8, 9, 13}) {
                         if (k < 0 || k >= n)
                             continue;
                         SCOPED_TRACE(std::string(table.name) + " n=" + std::to_string(n) +
                                      " k=" + std::to_string(k) + " count=" + std::to_string(count) + " " +
                                      support::name(kind));
                         const reference::Vec f = gen.vec(n, kind);
-                        std::vector<reference::Vec> want, got;
+                        std::vector<reference::Vec> start, want, got;
                         std::vector<double> xk;
                         for (int c = 0; c < count; ++c) {
-                            got.push_back(gen.vec(n, kind));
+                            start.push_back(gen.vec(n, kind));
                             xk.push_back(gen.value(kind));
                         }
-                        for (int c = 0; c < count; ++c)
-                            want.push_back(
-                                plain_step(got[at(c)], got[at(c == 0 ? count - 1 : c)], f, k, xk[at(c)]));
+                        for (int c = 0; c < count; ++c) {
+                            want.push_back(with_margins(
+                                plain_step(start[at(c)], start[at(c == 0 ? count - 1 : c)], f, k, xk[at(c)]),
+                                0));
+                            got.push_back(with_margins(start[at(c)], 0));
+                        }
                         std::vector<tarnvell::kernels::StepColumn> step;
                         for (int c = 0; c < count; ++c)
-                            step.push_back(
-                                {got[at(c)].data(), got[at(c == 0 ? count - 1 : c)].data(), xk[at(c)]});
+                            step.push_back({inside(got[at(c)], 0), inside(got[at(c == 0 ? count - 1 : c)], 0),
+                                            xk[at(c)]});
                         table.elimination.eliminate_columns(step.data(), count, f.data(), k, n);
                         for (int c = 0; c < count; ++c)
                             EXPECT_TRUE(same_bits_as(got[at(c)], want[at(c)])) << "column " << c;
@@ -389,16 +413,17 @@ TEST(EliminationKernels, PivotRowsEveryWidthAndStepCount)
     const int factor_step = 3;
     for (const KernelTable& table : tarnvell::kernels::available_kernels())
         for (Values kind : all_values)
-            for (int count : {0, 1, 3, 4, 5, 8, 15, 16, 17, 20, 33, 47})
+            for (int count : {0, 1, 2, 3, 4, 5, 6, 8, 15, 16, 17, 20, 31, 32, 33, 40, 47, 63, 64, 65, 71})
                 for (int steps : {0, 1, 2, 7}) {
                     SCOPED_TRACE(std::string(table.name) + " count=" + std::to_string(count) +
                                  " steps=" + std::to_string(steps) + " " + support::name(kind));
                     const reference::Vec x = gen.vec(count, kind), rows = gen.vec(steps * count, kind),
                                          factors = gen.vec(std::max(1, steps * factor_step), kind);
-                    reference::Vec got = x;
-                    table.elimination.subtract_rows(got.data(), rows.data(), factors.data(), factor_step,
+                    reference::Vec got = with_margins(x, 0);
+                    table.elimination.subtract_rows(inside(got, 0), rows.data(), factors.data(), factor_step,
                                                     steps, count);
-                    EXPECT_TRUE(same_bits_as(got, plain_subtract_rows(x, rows, factors, factor_step, steps)));
+                    EXPECT_TRUE(same_bits_as(
+                        got, with_margins(plain_subtract_rows(x, rows, factors, factor_step, steps), 0)));
                 }
 }
 

@@ -49,7 +49,7 @@ template <int group> struct Group {
                 _mm512_sub_pd(_mm512_maskz_loadu_pd(lanes, from[c] + i), _mm512_mul_pd(xk[c], fi)));
     }
 
-    // Rows begin to end - 1, begin a multiple of eight.
+    // Rows begin to end - 1: whole steps of eight, then the rest masked.
     void rows(const double* f, std::ptrdiff_t begin, std::ptrdiff_t end) const
     {
         std::ptrdiff_t i = begin;
@@ -75,15 +75,25 @@ void eliminate_group(const StepColumn* columns, const double* f, std::ptrdiff_t 
 }
 
 // Groups of eight columns: eight multipliers, f and the values in flight fit the
-// thirty-two registers with room to spare.
+// thirty-two registers with room to spare. The rest, fewer than eight, go as one
+// group, so that f is read once more, not once per column.
 void eliminate_columns(const StepColumn* columns, std::ptrdiff_t count, const double* f, std::ptrdiff_t k,
                        std::ptrdiff_t n)
 {
     std::ptrdiff_t c = 0;
     for (; c + 8 <= count; c += 8)
         eliminate_group<8>(columns + c, f, k, n);
-    for (; c < count; ++c)
-        eliminate_group<1>(columns + c, f, k, n);
+    using Step = void (*)(const StepColumn*, const double*, std::ptrdiff_t, std::ptrdiff_t);
+    static constexpr Step rest[] = {nullptr,
+                                    eliminate_group<1>,
+                                    eliminate_group<2>,
+                                    eliminate_group<3>,
+                                    eliminate_group<4>,
+                                    eliminate_group<5>,
+                                    eliminate_group<6>,
+                                    eliminate_group<7>};
+    if (c < count)
+        rest[count - c](columns + c, f, k, n);
 }
 
 // Values q0 to q0 + 8 * width - 1 of x (the last register only its lanes) stay in
