@@ -75,6 +75,7 @@ public:
     {
         for (first = 0; first < n; first += block) {
             const Index end = std::min(n, first + block);
+            multipliers_swapped = first;
             const Outcome outcome = steps(first, end);
             if (outcome != Outcome::inverted)
                 return outcome;
@@ -122,8 +123,6 @@ private:
             for (Index j = e0; j < e1; ++j)
                 std::swap(column(j)[k], column(j)[p]);
             std::swap(shared[k], shared[p]);
-            for (Index t = first; t < k; ++t)
-                std::swap(f(t)[k], f(t)[p]);
             std::swap(owner[static_cast<std::size_t>(k)], owner[static_cast<std::size_t>(p)]);
         }
         swaps[static_cast<std::size_t>(k - first)] = p;
@@ -178,6 +177,7 @@ private:
         if (count == 0)
             return;
         double* strip = pivot_rows.get();
+        swap_multiplier_rows(k1);
         compose_swaps(k0, k1);
         gather_swapped_rows(late, k0, k1, strip);
         finish_pivot_rows(strip, count, k0, k0, k1);
@@ -191,6 +191,21 @@ private:
                             kernels::Target::table(late.data(), k1));
         update_pivot_rows(strip, count, k0, k0, k1);
         return_pivot_rows(strip, k0, k1, late);
+    }
+
+    // The multipliers of the block's steps so far receive the row swaps of the later
+    // steps before k1 that they have not received yet: each step's swap moves the
+    // rows of F with the rest. They wait for this, as no step reads an earlier
+    // step's multipliers, and are then taken one column at a time: step by step,
+    // every swap would touch one row of each column, a page apart.
+    void swap_multiplier_rows(Index k1)
+    {
+        for (Index t = first; t < k1; ++t) {
+            double* column = f(t);
+            for (Index s = std::max(t + 1, multipliers_swapped); s < k1; ++s)
+                std::swap(column[s], column[swaps[static_cast<std::size_t>(s - first)]]);
+        }
+        multipliers_swapped = k1;
     }
 
     // The row swaps of steps k0 to k1 - 1 as one rearrangement: row k of the block
@@ -328,6 +343,7 @@ private:
     std::vector<std::pair<Index, Index>> moved; // see compose_swaps
     std::vector<kernels::StepColumn> step;      // the columns a leaf step updates
     Index first = 0;                            // the block's first step
+    Index multipliers_swapped = 0;              // steps whose swaps F has received, see swap_multiplier_rows
 };
 
 } // namespace
