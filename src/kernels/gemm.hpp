@@ -65,6 +65,10 @@ using Target = View<double>;
 // kc steps of packed panels: a holds mr values per step, b holds nr values per
 // step.
 using MicroKernel = void (*)(std::ptrdiff_t kc, const double* a, const double* b, double* const* c);
+// The same on the first rows (fewer than mr) of a tile: the other rows are neither
+// read nor written.
+using PartialKernel = void (*)(std::ptrdiff_t kc, const double* a, const double* b, double* const* c,
+                               std::ptrdiff_t rows);
 
 // Packs rows [0, rows) x steps [0, kc) of A into the kernel's panels of mr rows.
 using PackA = void (*)(const Operand& a, std::ptrdiff_t rows, std::ptrdiff_t kc, double* out);
@@ -82,6 +86,11 @@ struct GemmVariant {
     MicroKernel assign; // as add, from a tile of +0.0; the tile's C is written only
     PackA pack_a;
     PackB pack_b;
+    // Tiles of fewer rows in place, where the instruction set has masked loads and
+    // stores; without them (nullptr) such tiles go through a copy.
+    PartialKernel partial_add = nullptr;
+    PartialKernel partial_subtract = nullptr;
+    PartialKernel partial_assign = nullptr;
 };
 
 // The update with the variant chosen for this CPU.

@@ -70,11 +70,14 @@ public:
                 const MicroKernel kernel = fresh                    ? variant.assign
                                            : op == Update::subtract ? variant.subtract
                                                                     : variant.add;
+                const PartialKernel partial = fresh                    ? variant.partial_assign
+                                              : op == Update::subtract ? variant.partial_subtract
+                                                                       : variant.partial_add;
                 variant.pack_b(b.shifted(pc, jc), steps, cols, b_pack.get());
                 for (Index ic = 0; ic < m; ic += mc) {
                     const Index rows = std::min(mc, m - ic);
                     variant.pack_a(a.shifted(ic, pc), rows, steps, a_pack.get());
-                    update_block(kernel, fresh, rows, cols, steps, c.shifted(ic, jc));
+                    update_block(kernel, partial, fresh, rows, cols, steps, c.shifted(ic, jc));
                 }
             }
         }
@@ -82,7 +85,8 @@ public:
 
 private:
     // fresh: the kernel starts from +0.0, so C is not read.
-    void update_block(MicroKernel kernel, bool fresh, Index rows, Index cols, Index steps, const Target& c)
+    void update_block(MicroKernel kernel, PartialKernel partial, bool fresh, Index rows, Index cols,
+                      Index steps, const Target& c)
     {
         const Index mr = variant.mr, nr = variant.nr;
         const double* b_panel = b_pack.get();
@@ -90,13 +94,16 @@ private:
             const double* a_panel = a_pack.get();
             for (Index ir = 0; ir < rows; ir += mr, a_panel += steps * mr) {
                 const Index height = std::min(mr, rows - ir), width = std::min(nr, cols - jr);
-                if (height == mr && c.row_step() == 1) {
+                if (c.row_step() == 1 && (height == mr || partial)) {
                     // Columns past a narrow tile's width are computed into the edge
                     // tile and dropped.
                     for (Index j = 0; j < nr; ++j)
                         columns[static_cast<std::size_t>(j)] =
                             j < width ? c.column(jr + j) + ir : edge.data() + j * mr;
-                    kernel(steps, a_panel, b_panel, columns.data());
+                    if (height == mr)
+                        kernel(steps, a_panel, b_panel, columns.data());
+                    else
+                        partial(steps, a_panel, b_panel, columns.data(), height);
                 } else {
                     update_edge(kernel, fresh, steps, a_panel, b_panel, c.shifted(ir, jr), height, width);
                 }

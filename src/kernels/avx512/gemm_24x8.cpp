@@ -10,6 +10,8 @@
 
 #include <immintrin.h>
 
+#include <algorithm>
+
 #include "kernels/avx512/gemm_packing.hpp"
 
 namespace tarnvell {
@@ -27,12 +29,27 @@ template <Update op> inline __m512d combine(__m512d c, __m512d product)
         return _mm512_add_pd(product, c);
 }
 
-template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double* b, double* const* c)
+// The tile, or with partial its rows [0, rows): then the loads and stores of C are
+// masked to them and vectors wholly past them left alone; the arithmetic is the
+// same. The whole tile is its own instantiation, with plain loads and stores, as
+// the masks would otherwise cost the compiler registers in the step loop.
+template <Update op, bool partial>
+void rows_of_tile(std::ptrdiff_t kc, const double* a, const double* b, double* const* c, std::ptrdiff_t rows)
 {
+    __mmask8 mask[3];
+    for (int r = 0; r < 3; ++r) {
+        const std::ptrdiff_t in_vector =
+            std::min<std::ptrdiff_t>(8, std::max<std::ptrdiff_t>(0, rows - 8 * r));
+        mask[r] = static_cast<__mmask8>((1u << in_vector) - 1);
+    }
     __m512d acc[nr][3];
     for (int j = 0; j < nr; ++j)
         for (int r = 0; r < 3; ++r)
-            acc[j][r] = op == Update::assign ? _mm512_setzero_pd() : _mm512_loadu_pd(c[j] + 8 * r);
+            if (op == Update::assign || (partial && mask[r] == 0))
+                acc[j][r] = _mm512_setzero_pd();
+            else
+                acc[j][r] =
+                    partial ? _mm512_maskz_loadu_pd(mask[r], c[j] + 8 * r) : _mm512_loadu_pd(c[j] + 8 * r);
     for (std::ptrdiff_t p = 0; p < kc; ++p, a += mr, b += nr) {
         const __m512d a0 = _mm512_loadu_pd(a), a1 = _mm512_loadu_pd(a + 8), a2 = _mm512_loadu_pd(a + 16);
         for (int j = 0; j < nr; ++j) {
@@ -44,7 +61,21 @@ template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double*
     }
     for (int j = 0; j < nr; ++j)
         for (int r = 0; r < 3; ++r)
-            _mm512_storeu_pd(c[j] + 8 * r, acc[j][r]);
+            if (!partial)
+                _mm512_storeu_pd(c[j] + 8 * r, acc[j][r]);
+            else if (mask[r] != 0)
+                _mm512_mask_storeu_pd(c[j] + 8 * r, mask[r], acc[j][r]);
+}
+
+template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double* b, double* const* c)
+{
+    rows_of_tile<op, false>(kc, a, b, c, mr);
+}
+
+template <Update op>
+void partial_tile(std::ptrdiff_t kc, const double* a, const double* b, double* const* c, std::ptrdiff_t rows)
+{
+    rows_of_tile<op, true>(kc, a, b, c, rows);
 }
 
 } // namespace
@@ -66,7 +97,10 @@ GemmVariant gemm_avx512_24x8()
             tile<Update::subtract>,
             tile<Update::assign>,
             pack_a<mr>,
-            pack_b_8_avx512};
+            pack_b_8_avx512,
+            partial_tile<Update::add>,
+            partial_tile<Update::subtract>,
+            partial_tile<Update::assign>};
 }
 
 } // namespace kernels
