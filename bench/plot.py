@@ -5,7 +5,9 @@
 
 Cases are named <operation>/<implementation>/<shape>; with repetitions the
 median is used. The table gives each implementation's GFLOP/s and Tarnvell's
-throughput relative to it. Needs matplotlib for the chart (Debian:
+throughput relative to it; where the run measured the machine's exact limit (the
+"limit" cases), a last column gives Tarnvell's rate as a share of the widest one,
+and the chart draws it as a line. Needs matplotlib for the chart (Debian:
 python3-matplotlib); the table needs only the standard library.
 """
 import json
@@ -31,14 +33,23 @@ def medians(path):
     return rates
 
 
-def table(rates):
+def split_limit(rates):
+    """The rates without the limit cases, and the widest limit (GFLOP/s, or None)."""
+    limits = [rate for (operation, _), by in rates.items() if operation == "limit" for rate in by.values()]
+    rest = OrderedDict((key, by) for key, by in rates.items() if key[0] != "limit")
+    return rest, max(limits) if limits else None
+
+
+def table(rates, limit):
     peers = []
     for by_implementation in rates.values():
         for name in by_implementation:
             if name != "tarnvell" and name not in peers:
                 peers.append(name)
-    lines = ["| operation | shape | tarnvell GFLOP/s | " + " | ".join(p + " GFLOP/s (tarnvell relative)" for p in peers) + " |",
-             "|---|---|---:|" + "---:|" * len(peers)]
+    limit_header = [" share of the %.1f GFLOP/s limit |" % limit] if limit else []
+    lines = ["| operation | shape | tarnvell GFLOP/s | " + " | ".join(p + " GFLOP/s (tarnvell relative)" for p in peers) + " |"
+             + "".join(limit_header),
+             "|---|---|---:|" + "---:|" * (len(peers) + len(limit_header))]
     for (operation, shape), by_implementation in rates.items():
         own = by_implementation.get("tarnvell")
         cells = []
@@ -48,11 +59,13 @@ def table(rates):
                 cells.append("")
             else:
                 cells.append("%.2f (%.2fx)" % (rate, own / rate))
+        if limit:
+            cells.append("%.2f" % (own / limit) if own else "")
         lines.append("| %s | %s | %s | %s |" % (operation, shape, "%.2f" % own if own else "", " | ".join(cells)))
     return "\n".join(lines)
 
 
-def chart(rates, path):
+def chart(rates, limit, path):
     import matplotlib
 
     matplotlib.use("Agg")
@@ -70,6 +83,8 @@ def chart(rates, path):
         xs = [i + (n - (len(implementations) - 1) / 2) * width for i in range(len(labels))]
         ys = [by_implementation.get(name, 0.0) for by_implementation in rates.values()]
         ax.bar(xs, ys, width, label=name)
+    if limit:
+        ax.axhline(limit, color="black", linestyle="--", linewidth=1, label="exact multiply + add limit")
     ax.set_xticks(range(len(labels)))
     ax.set_xticklabels(labels, rotation=35, ha="right", fontsize=8)
     ax.set_ylabel("GFLOP/s (one core, median)")
@@ -83,9 +98,9 @@ def chart(rates, path):
 def main(argv):
     if len(argv) != 3:
         sys.exit(__doc__)
-    rates = medians(argv[1])
-    chart(rates, argv[2])
-    print(table(rates))
+    rates, limit = split_limit(medians(argv[1]))
+    chart(rates, limit, argv[2])
+    print(table(rates, limit))
 
 
 if __name__ == "__main__":
