@@ -25,7 +25,7 @@ void product(std::ptrdiff_t m, std::ptrdiff_t n, std::ptrdiff_t k, const double*
 
 } // namespace
 
-SmallShapeKernels small_shapes_portable() { return {48, product, 48, row_step<ScalarLane>}; }
+SmallShapeKernels small_shapes_portable() { return {24, product, 40, row_step<ScalarLane>}; }
 
 } // namespace kernels
 } // namespace tarnvell
