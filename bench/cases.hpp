@@ -31,6 +31,9 @@ inline std::vector<int> matrix_vector_sizes() { return {256, 2048, 8192}; }
 
 constexpr int dot_size = 1000000;
 
+// The element-wise vector operations, from a few values to a cache's worth.
+inline std::vector<int> vector_sizes() { return {13, 100, 1000, 10000}; }
+
 // Inversion and solving: n x n, with an n-vector right side.
 inline std::vector<int> inverse_sizes() { return {64, 256, 512, 1024, 2048}; }
 // Nominal operation counts: an inverse costs 2 n^3, an LU solve 2/3 n^3.

@@ -1,5 +1,6 @@
-// The library's products and dot product, through its public interface (each
-// product allocates its result, as callers see it).
+// The library's products, dot product and element-wise vector operations, through
+// its public interface (each product and sum allocates its result, as callers see
+// it).
 #include <tarnvell/tarnvell.hpp>
 
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@ namespace {
 using Product = ProductOperands<tarnvell::Matrix>;
 using MatrixVector = MatrixVectorOperands<tarnvell::Matrix, tarnvell::Vector>;
 using Dot = DotOperands<tarnvell::Vector>;
+using Sum = DotOperands<tarnvell::Vector>; // two vectors of one size
 
 } // namespace
 
@@ -39,6 +41,19 @@ void add_tarnvell_products()
         return timed(std::make_shared<Dot>(Dot{vector(dot_size, seed_a), vector(dot_size, seed_b)}),
                      [](Dot& p) { benchmark::DoNotOptimize(p.a * p.b); });
     });
+    for (int n : vector_sizes()) {
+        add_case("vector-sum", "tarnvell", std::to_string(n), n, [n] {
+            return timed(std::make_shared<Sum>(Sum{vector(n, seed_a), vector(n, seed_b)}),
+                         [](Sum& p) { benchmark::DoNotOptimize(p.a + p.b); });
+        });
+        // In place, as the operator is: the same vector scaled again and again.
+        add_case("vector-scale", "tarnvell", std::to_string(n), n, [n] {
+            return timed(std::make_shared<tarnvell::Vector>(vector(n, seed_a)), [](tarnvell::Vector& v) {
+                benchmark::DoNotOptimize(v * -1.0);
+                benchmark::ClobberMemory();
+            });
+        });
+    }
 }
 
 } // namespace bench

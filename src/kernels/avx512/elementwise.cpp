@@ -11,10 +11,18 @@ namespace kernels {
 
 namespace {
 
+// Sixteen values a step, their four loads issued before either result, then
+// eight, then the last few masked.
 template <class Operation>
 void apply(std::ptrdiff_t n, const double* a, const double* b, double* out, Operation operation)
 {
     std::ptrdiff_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m512d x0 = _mm512_loadu_pd(a + i), x1 = _mm512_loadu_pd(a + i + 8);
+        const __m512d y0 = _mm512_loadu_pd(b + i), y1 = _mm512_loadu_pd(b + i + 8);
+        _mm512_storeu_pd(out + i, operation(x0, y0));
+        _mm512_storeu_pd(out + i + 8, operation(x1, y1));
+    }
     for (; i + 8 <= n; i += 8)
         _mm512_storeu_pd(out + i, operation(_mm512_loadu_pd(a + i), _mm512_loadu_pd(b + i)));
     if (i < n) {
