@@ -2,6 +2,7 @@
 // the same bits: the literal elimination, and a blocked one that does half of
 // the work (see gauss_jordan_blocked.cpp). Both read the operand's n columns and
 // write the inverse into n result columns of n doubles; the operand never changes.
+// Small matrices go a third way, in rows (gauss_jordan_rows.hpp).
 #ifndef TARNVELL_SRC_MATRIX_INVERSION_GAUSS_JORDAN_HPP
 #define TARNVELL_SRC_MATRIX_INVERSION_GAUSS_JORDAN_HPP
 
