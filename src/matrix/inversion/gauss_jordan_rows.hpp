@@ -28,7 +28,7 @@ public:
     Outcome run(const kernels::SmallShapeKernels& kernels);
 
     // Element (i, j) of R, the inverse once run has inverted.
-    double inverse(std::ptrdiff_t i, std::ptrdiff_t j) const { return table[i * stride + n + j]; }
+    double inverse(std::ptrdiff_t i, std::ptrdiff_t j) const { return table.get()[i * stride + n + j]; }
 
     // x(i) = R(i, j) * b(j) + x(i) for j ascending over [0, used), from x(i) = +0.0.
     void multiply(const double* b, std::ptrdiff_t used, double* x) const;
