@@ -1,7 +1,7 @@
 # Shared by the Linux cross toolchain files beside it, each of which sets
-# CMAKE_SYSTEM_PROCESSOR, cross_triplet (the prefix of Debian's cross compiler,
-# g++-<triplet with dashes>) and qemu_program (from Debian's qemu-user), then
-# includes this file. Programs run under qemu-user, which finds the target's C and
+# CMAKE_SYSTEM_PROCESSOR, cross_triplet (the GNU triplet, which prefixes the
+# compilers of Debian's g++-<triplet>) and qemu_program (from Debian's qemu-user),
+# then includes this file. Programs run under qemu-user, which finds the target's C and
 # C++ runtimes under /usr/<triplet>, where the cross compiler's packages put them.
 set(CMAKE_SYSTEM_NAME Linux)
 
