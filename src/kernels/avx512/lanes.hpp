@@ -38,8 +38,6 @@ template <class T> T* lanes_back(T* p, std::ptrdiff_t lanes)
 template <class Step> void along_lines(std::ptrdiff_t n, const double* line, Step step)
 {
     const std::ptrdiff_t lead = lanes_before(line), end = n + lead;
-    if (n <= 0)
-        return;
     step(0, static_cast<__mmask8>((0xFFu << lead) & (end < 8 ? first_lanes(end) : 0xFFu)));
     std::ptrdiff_t i = 8;
     for (; i + 8 <= end; i += 8)
