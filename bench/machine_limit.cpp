@@ -67,27 +67,27 @@ void ymm_loop(std::int64_t count)
                   "vmovapd %%ymm14, %%ymm6\n\t vmovapd %%ymm14, %%ymm7\n\t vmovapd %%ymm14, %%ymm8\n\t"
                   "vmovapd %%ymm14, %%ymm9\n\t vmovapd %%ymm14, %%ymm10\n\t vmovapd %%ymm14, %%ymm11\n\t"
                   "vmovapd %%ymm14, %%ymm12\n\t vmovapd %%ymm14, %%ymm13\n\t",
-                  TV_YMM_PASS, "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8",
-                  "xmm9", "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15");
+                  TV_YMM_PASS, "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9",
+                  "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15");
 }
 constexpr double ymm_flops_per_loop = passes_per_loop * 14 * 4;
 
 // The registers of the wide passes set to 1.0, the addend to 0.0.
-#define TV_WIDE_SET                                     \
-    "vbroadcastsd %[one], %%zmm30\n\t"                      \
-    "vpxorq %%zmm31, %%zmm31, %%zmm31\n\t"                  \
-    "vmovapd %%zmm30, %%zmm0\n\t vmovapd %%zmm30, %%zmm1\n\t vmovapd %%zmm30, %%zmm2\n\t"    \
-    "vmovapd %%zmm30, %%zmm3\n\t vmovapd %%zmm30, %%zmm4\n\t vmovapd %%zmm30, %%zmm5\n\t"    \
-    "vmovapd %%zmm30, %%zmm6\n\t vmovapd %%zmm30, %%zmm7\n\t vmovapd %%zmm30, %%zmm8\n\t"    \
-    "vmovapd %%zmm30, %%zmm9\n\t vmovapd %%zmm30, %%zmm10\n\t vmovapd %%zmm30, %%zmm11\n\t"  \
-    "vmovapd %%zmm30, %%zmm12\n\t vmovapd %%zmm30, %%zmm13\n\t vmovapd %%zmm30, %%zmm14\n\t" \
-    "vmovapd %%zmm30, %%zmm15\n\t vmovapd %%zmm30, %%zmm16\n\t vmovapd %%zmm30, %%zmm17\n\t" \
-    "vmovapd %%zmm30, %%zmm18\n\t vmovapd %%zmm30, %%zmm19\n\t vmovapd %%zmm30, %%zmm20\n\t" \
+#define TV_WIDE_SET                                                                                          \
+    "vbroadcastsd %[one], %%zmm30\n\t"                                                                       \
+    "vpxorq %%zmm31, %%zmm31, %%zmm31\n\t"                                                                   \
+    "vmovapd %%zmm30, %%zmm0\n\t vmovapd %%zmm30, %%zmm1\n\t vmovapd %%zmm30, %%zmm2\n\t"                    \
+    "vmovapd %%zmm30, %%zmm3\n\t vmovapd %%zmm30, %%zmm4\n\t vmovapd %%zmm30, %%zmm5\n\t"                    \
+    "vmovapd %%zmm30, %%zmm6\n\t vmovapd %%zmm30, %%zmm7\n\t vmovapd %%zmm30, %%zmm8\n\t"                    \
+    "vmovapd %%zmm30, %%zmm9\n\t vmovapd %%zmm30, %%zmm10\n\t vmovapd %%zmm30, %%zmm11\n\t"                  \
+    "vmovapd %%zmm30, %%zmm12\n\t vmovapd %%zmm30, %%zmm13\n\t vmovapd %%zmm30, %%zmm14\n\t"                 \
+    "vmovapd %%zmm30, %%zmm15\n\t vmovapd %%zmm30, %%zmm16\n\t vmovapd %%zmm30, %%zmm17\n\t"                 \
+    "vmovapd %%zmm30, %%zmm18\n\t vmovapd %%zmm30, %%zmm19\n\t vmovapd %%zmm30, %%zmm20\n\t"                 \
     "vmovapd %%zmm30, %%zmm21\n\t vmovapd %%zmm30, %%zmm22\n\t vmovapd %%zmm30, %%zmm23\n\t"
-#define TV_WIDE_CLOBBERS                                   \
-    "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11", "xmm12", \
-    "xmm13", "xmm14", "xmm15", "xmm16", "xmm17", "xmm18", "xmm19", "xmm20", "xmm21", "xmm22", "xmm23",      \
-    "xmm30", "xmm31"
+#define TV_WIDE_CLOBBERS                                                                                     \
+    "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11",        \
+        "xmm12", "xmm13", "xmm14", "xmm15", "xmm16", "xmm17", "xmm18", "xmm19", "xmm20", "xmm21", "xmm22",   \
+        "xmm23", "xmm30", "xmm31"
 
 // 24 instructions of 8 doubles per pass. Registers 16 to 31 need AVX-512, for
 // these functions only, which run only where the CPU has it.
