@@ -95,6 +95,34 @@ void pack_b(const Operand& b, std::ptrdiff_t kc, std::ptrdiff_t cols, double* ou
     }
 }
 
+// pack_b<nr> with whole panels of a column table taken `steps` steps at a time by
+// transpose(src, p, out), which writes steps p to p + steps - 1 of the panel's nr
+// columns src as that many consecutive panel steps: the form of the instruction
+// sets' register transposes.
+template <std::ptrdiff_t nr, std::ptrdiff_t steps, class Transpose>
+void pack_b_transposed(const Operand& b, std::ptrdiff_t kc, std::ptrdiff_t cols, double* out,
+                       Transpose transpose)
+{
+    if (!b.columns) {
+        pack_b<nr>(b, kc, cols, out);
+        return;
+    }
+    const std::ptrdiff_t whole = cols - cols % nr, transposed = kc - kc % steps;
+    for (std::ptrdiff_t j0 = 0; j0 < whole; j0 += nr) {
+        const double* src[nr];
+        for (std::ptrdiff_t j = 0; j < nr; ++j)
+            src[j] = b.column(j0 + j);
+        std::ptrdiff_t p = 0;
+        for (; p < transposed; p += steps, out += steps * nr)
+            transpose(src, p, out);
+        for (; p < kc; ++p, out += nr)
+            for (std::ptrdiff_t j = 0; j < nr; ++j)
+                out[j] = src[j][p];
+    }
+    if (whole < cols)
+        pack_b<nr>(b.shifted(0, whole), kc, cols - whole, out);
+}
+
 } // namespace
 } // namespace kernels
 } // namespace tarnvell

@@ -40,25 +40,9 @@ inline void transpose_four_steps(const double* const* src, std::ptrdiff_t p, dou
 // pack_b<6> does.
 void pack_b_6_avx2(const Operand& b, std::ptrdiff_t kc, std::ptrdiff_t cols, double* out)
 {
-    constexpr std::ptrdiff_t nr = 6;
-    if (!b.columns) {
-        pack_b<nr>(b, kc, cols, out);
-        return;
-    }
-    const std::ptrdiff_t whole = cols - cols % nr, quads = kc - kc % 4;
-    for (std::ptrdiff_t j0 = 0; j0 < whole; j0 += nr) {
-        const double* src[nr];
-        for (std::ptrdiff_t j = 0; j < nr; ++j)
-            src[j] = b.column(j0 + j);
-        std::ptrdiff_t p = 0;
-        for (; p < quads; p += 4, out += 4 * nr)
-            transpose_four_steps(src, p, out);
-        for (; p < kc; ++p, out += nr)
-            for (std::ptrdiff_t j = 0; j < nr; ++j)
-                out[j] = src[j][p];
-    }
-    if (whole < cols)
-        pack_b<nr>(b.shifted(0, whole), kc, cols - whole, out);
+    pack_b_transposed<6, 4>(b, kc, cols, out, [](const double* const* src, std::ptrdiff_t p, double* to) {
+        transpose_four_steps(src, p, to);
+    });
 }
 
 } // namespace

@@ -57,25 +57,9 @@ inline void transpose_eight_steps(const double* const* src, std::ptrdiff_t p, do
 // pack_b<8> does.
 void pack_b_8_avx512(const Operand& b, std::ptrdiff_t kc, std::ptrdiff_t cols, double* out)
 {
-    constexpr std::ptrdiff_t nr = 8;
-    if (!b.columns) {
-        pack_b<nr>(b, kc, cols, out);
-        return;
-    }
-    const std::ptrdiff_t whole = cols - cols % nr, octets = kc - kc % 8;
-    for (std::ptrdiff_t j0 = 0; j0 < whole; j0 += nr) {
-        const double* src[nr];
-        for (std::ptrdiff_t j = 0; j < nr; ++j)
-            src[j] = b.column(j0 + j);
-        std::ptrdiff_t p = 0;
-        for (; p < octets; p += 8, out += 8 * nr)
-            transpose_eight_steps(src, p, out);
-        for (; p < kc; ++p, out += nr)
-            for (std::ptrdiff_t j = 0; j < nr; ++j)
-                out[j] = src[j][p];
-    }
-    if (whole < cols)
-        pack_b<nr>(b.shifted(0, whole), kc, cols - whole, out);
+    pack_b_transposed<8, 8>(b, kc, cols, out, [](const double* const* src, std::ptrdiff_t p, double* to) {
+        transpose_eight_steps(src, p, to);
+    });
 }
 
 } // namespace
