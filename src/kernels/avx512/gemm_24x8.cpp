@@ -31,8 +31,9 @@ template <Update op> inline __m512d combine(__m512d c, __m512d product)
 
 // The tile, or with partial its rows [0, rows): then the loads and stores of C are
 // masked to them and vectors wholly past them left alone; the arithmetic is the
-// same. The whole tile is its own instantiation, with plain loads and stores, as
-// the masks would otherwise cost the compiler registers in the step loop.
+// same. The whole tile is its own instantiation, with plain loads and stores: the
+// masked form, run for whole tiles, made the inversion's products about 15% slower
+// on AMD Zen 5.
 template <Update op, bool partial>
 void rows_of_tile(std::ptrdiff_t kc, const double* a, const double* b, double* const* c, std::ptrdiff_t rows)
 {
@@ -84,7 +85,7 @@ void partial_tile(std::ptrdiff_t kc, const double* a, const double* b, double* c
 // panels of A stream through it from a 144 x 512 block (576 KiB) held in the 1 MiB
 // L2 of AMD Zen 5; B's block is 1032 columns wide (4 MiB, in L3). Measured on that
 // CPU, the rate of a 1024 product is flat within a few percent from 96 to 240 rows
-// and 256 to 768 steps, so the same sizes serve other AVX-512 CPUs.
+// and 256 to 768 steps; other AVX-512 CPUs take the same sizes.
 GemmVariant gemm_avx512_24x8()
 {
     return {"avx512 24x8",
