@@ -3,6 +3,8 @@
 // is eleven loads for twenty-four multiplies and twenty-four adds, so the two
 // 512-bit arithmetic pipes of each kind set the pace, and the thirty-two vector
 // registers hold the tile, A's three vectors, the broadcast and one product.
+// Tiles of 16 x 12, 16 x 14, 32 x 6 and 24 x 9 in the same driver measured within
+// the run-to-run spread of this one on AMD Zen 5.
 //
 // Multiply and add (or subtract) are separate instructions, each rounded, as the
 // element order requires (-mavx512f only, never FMA).
