@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "kernels/avx512/gemm_packing.hpp"
+#include "kernels/avx512/lanes.hpp"
 
 namespace tarnvell {
 namespace kernels {
@@ -40,11 +41,8 @@ template <Update op, bool partial>
 void rows_of_tile(std::ptrdiff_t kc, const double* a, const double* b, double* const* c, std::ptrdiff_t rows)
 {
     __mmask8 mask[3];
-    for (int r = 0; r < 3; ++r) {
-        const std::ptrdiff_t in_vector =
-            std::min<std::ptrdiff_t>(8, std::max<std::ptrdiff_t>(0, rows - 8 * r));
-        mask[r] = static_cast<__mmask8>((1u << in_vector) - 1);
-    }
+    for (int r = 0; r < 3; ++r)
+        mask[r] = first_lanes(std::clamp<std::ptrdiff_t>(rows - 8 * r, 0, 8));
     __m512d acc[nr][3];
     for (int j = 0; j < nr; ++j)
         for (int r = 0; r < 3; ++r)
