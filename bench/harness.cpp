@@ -32,6 +32,17 @@ std::string case_name(const std::string& operation, const std::string& implement
     return operation + "/" + implementation + "/" + shape;
 }
 
+// The three parts of a case name, the shape being all after the second '/'.
+struct NameParts {
+    std::string operation, implementation, shape;
+};
+
+NameParts parts_of(const std::string& name)
+{
+    const std::size_t first = name.find('/'), second = name.find('/', first + 1);
+    return {name.substr(0, first), name.substr(first + 1, second - first - 1), name.substr(second + 1)};
+}
+
 // Operands of the case being measured, kept across its repeated runs.
 struct Live {
     std::string name;
@@ -98,14 +109,12 @@ public:
         ConsoleReporter::Finalize();
         std::printf("\nTarnvell's throughput relative to each peer (median times, same process)\n");
         for (const auto& entry : seconds) {
-            const std::string& name = entry.first;
-            const std::size_t first = name.find('/'), second = name.find('/', first + 1);
-            if (name.substr(first + 1, second - first - 1) == "tarnvell")
+            const NameParts parts = parts_of(entry.first);
+            if (parts.implementation == "tarnvell")
                 continue;
-            const auto own =
-                seconds.find(case_name(name.substr(0, first), "tarnvell", name.substr(second + 1)));
+            const auto own = seconds.find(case_name(parts.operation, "tarnvell", parts.shape));
             if (own != seconds.end())
-                std::printf("  %-44s %8.3fx\n", name.c_str(), entry.second / own->second);
+                std::printf("  %-44s %8.3fx\n", entry.first.c_str(), entry.second / own->second);
         }
         report_against_limit();
     }
@@ -114,23 +123,23 @@ private:
     // Every rate of the library as a share of the widest registers' limit.
     void report_against_limit() const
     {
-        const std::string prefix = case_name("limit", machine_limit_name, "");
         std::string widest;
         double limit = 0.0;
-        for (const auto& entry : rates)
-            if (entry.first.compare(0, prefix.size(), prefix) == 0 && entry.second > limit) {
-                widest = entry.first.substr(prefix.size());
+        for (const auto& entry : rates) {
+            const NameParts parts = parts_of(entry.first);
+            if (parts.operation == "limit" && parts.implementation == machine_limit_name &&
+                entry.second > limit) {
+                widest = parts.shape;
                 limit = entry.second;
             }
+        }
         if (limit == 0.0)
             return;
         std::printf("\nTarnvell's rate as a share of the machine's exact limit (%s, %.1f GFLOP/s)\n",
                     widest.c_str(), limit / 1e9);
-        for (const auto& entry : rates) {
-            const std::size_t first = entry.first.find('/'), second = entry.first.find('/', first + 1);
-            if (entry.first.substr(first + 1, second - first - 1) == "tarnvell")
+        for (const auto& entry : rates)
+            if (parts_of(entry.first).implementation == "tarnvell")
                 std::printf("  %-44s %8.3f\n", entry.first.c_str(), entry.second / limit);
-        }
     }
 
     std::map<std::string, double> seconds;
