@@ -9,13 +9,15 @@
 namespace tarnvell {
 namespace kernels {
 
-// Row with the largest absolute value in rows k to n - 1 of the column; the earliest
-// wins ties, so only a strictly greater value moves the choice.
-inline std::ptrdiff_t pivot_row(const double* column, std::ptrdiff_t k, std::ptrdiff_t n)
+// Row with the largest absolute value in rows k to n - 1 of the column, whose row i
+// is at column[i * step]; the earliest wins ties, so only a strictly greater value
+// moves the choice.
+inline std::ptrdiff_t pivot_row(const double* column, std::ptrdiff_t k, std::ptrdiff_t n,
+                                std::ptrdiff_t step = 1)
 {
     std::ptrdiff_t p = k;
     for (std::ptrdiff_t i = k + 1; i < n; ++i)
-        if (std::fabs(column[i]) > std::fabs(column[p]))
+        if (std::fabs(column[i * step]) > std::fabs(column[p * step]))
             p = i;
     return p;
 }

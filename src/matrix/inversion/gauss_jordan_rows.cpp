@@ -1,7 +1,8 @@
 #include "matrix/inversion/gauss_jordan_rows.hpp"
 
 #include <algorithm>
-#include <cmath>
+
+#include "kernels/column_elimination.hpp"
 
 namespace tarnvell {
 namespace inversion {
@@ -33,10 +34,7 @@ Outcome RowInversion::run(const kernels::SmallShapeKernels& kernels)
 {
     double* const rows = table.get();
     for (std::ptrdiff_t k = 0; k < n; ++k) {
-        std::ptrdiff_t p = k;
-        for (std::ptrdiff_t i = k + 1; i < n; ++i)
-            if (std::fabs(rows[i * stride + k]) > std::fabs(rows[p * stride + k]))
-                p = i;
+        const std::ptrdiff_t p = kernels::pivot_row(rows + k, k, n, stride);
         if (p != k)
             std::swap_ranges(rows + k * stride + k, rows + (k + 1) * stride, rows + p * stride + k);
         const double d = rows[k * stride + k];
