@@ -14,13 +14,11 @@ endforeach()
 
 # 32-bit x86 compilers default to x87 arithmetic, whose registers keep a 64-bit
 # significand and a wider exponent; SSE2 arithmetic rounds each operation to double.
-include(CheckCXXSourceCompiles)
-check_cxx_source_compiles("#if !defined(__i386__)\n#error not 32-bit x86\n#endif\nint main() { return 0; }"
-  TARNVELL_TARGET_X86_32)
+include(${CMAKE_CURRENT_LIST_DIR}/TargetArchitecture.cmake)
 set(tarnvell_exact_fp_options "")
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   list(APPEND tarnvell_exact_fp_options -ffp-contract=off)
-  if(TARNVELL_TARGET_X86_32)
+  if(TARNVELL_TARGET_ARCHITECTURE STREQUAL "i686")
     list(APPEND tarnvell_exact_fp_options -msse2 -mfpmath=sse)
   endif()
 endif()

@@ -15,14 +15,6 @@ struct ElementwiseKernels {
     bool (*equal)(std::ptrdiff_t n, const double* a, const double* b);                   // all a[i] == b[i]
 };
 
-ElementwiseKernels elementwise_portable();
-#if defined(TARNVELL_AVX2_KERNELS)
-ElementwiseKernels elementwise_avx2();
-#endif
-#if defined(TARNVELL_AVX512_KERNELS)
-ElementwiseKernels elementwise_avx512();
-#endif
-
 } // namespace kernels
 } // namespace tarnvell
 

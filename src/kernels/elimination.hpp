@@ -29,14 +29,6 @@ struct EliminationKernels {
                           std::ptrdiff_t steps, std::ptrdiff_t count);
 };
 
-EliminationKernels elimination_portable();
-#if defined(TARNVELL_AVX2_KERNELS)
-EliminationKernels elimination_avx2();
-#endif
-#if defined(TARNVELL_AVX512_KERNELS)
-EliminationKernels elimination_avx512();
-#endif
-
 } // namespace kernels
 } // namespace tarnvell
 

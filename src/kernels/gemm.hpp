@@ -31,32 +31,32 @@ template <class T> struct View {
     std::ptrdiff_t row_stride = 0;
     std::ptrdiff_t col_stride = 0;
 
-    static View table(T* const* columns, std::ptrdiff_t row0 = 0)
-    {
-        View v;
-        v.columns = columns;
-        v.row0 = row0;
-        return v;
-    }
+    static View table(T* const* columns, std::ptrdiff_t row0 = 0) { return {columns, row0, nullptr, 0, 0}; }
     static View strided(T* data, std::ptrdiff_t row_stride, std::ptrdiff_t col_stride)
     {
-        View v;
-        v.data = data;
-        v.row_stride = row_stride;
-        v.col_stride = col_stride;
-        return v;
-    }
-
-    // Address of element (0, j), and the distance from one row to the next.
-    T* column(std::ptrdiff_t j) const { return columns ? columns[j] + row0 : data + j * col_stride; }
-    std::ptrdiff_t row_step() const { return columns ? 1 : row_stride; }
-    // The view whose element (0, 0) is this view's element (i, j).
-    View shifted(std::ptrdiff_t i, std::ptrdiff_t j) const
-    {
-        return columns ? table(columns + j, row0 + i)
-                       : strided(data + i * row_stride + j * col_stride, row_stride, col_stride);
+        return {nullptr, 0, data, row_stride, col_stride};
     }
 };
+
+// The views' accessors have internal linkage: each file gets its own copy, compiled
+// with its own instruction set, which the linker must not merge with another's.
+namespace {
+
+// Address of element (0, j), and the distance from one row to the next.
+template <class T> inline T* column(const View<T>& v, std::ptrdiff_t j)
+{
+    return v.columns ? v.columns[j] + v.row0 : v.data + j * v.col_stride;
+}
+template <class T> inline std::ptrdiff_t row_step(const View<T>& v) { return v.columns ? 1 : v.row_stride; }
+// The view whose element (0, 0) is v's element (i, j).
+template <class T> inline View<T> shifted(const View<T>& v, std::ptrdiff_t i, std::ptrdiff_t j)
+{
+    if (v.columns)
+        return {v.columns + j, v.row0 + i, nullptr, 0, 0};
+    return {nullptr, 0, v.data + i * v.row_stride + j * v.col_stride, v.row_stride, v.col_stride};
+}
+
+} // namespace
 
 using Operand = View<const double>;
 using Target = View<double>;

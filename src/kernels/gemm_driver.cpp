@@ -73,11 +73,11 @@ public:
                 const PartialKernel partial = fresh                    ? variant.partial_assign
                                               : op == Update::subtract ? variant.partial_subtract
                                                                        : variant.partial_add;
-                variant.pack_b(b.shifted(pc, jc), steps, cols, b_pack.get());
+                variant.pack_b(shifted(b, pc, jc), steps, cols, b_pack.get());
                 for (Index ic = 0; ic < m; ic += mc) {
                     const Index rows = std::min(mc, m - ic);
-                    variant.pack_a(a.shifted(ic, pc), rows, steps, a_pack.get());
-                    update_block(kernel, partial, fresh, rows, cols, steps, c.shifted(ic, jc));
+                    variant.pack_a(shifted(a, ic, pc), rows, steps, a_pack.get());
+                    update_block(kernel, partial, fresh, rows, cols, steps, shifted(c, ic, jc));
                 }
             }
         }
@@ -94,18 +94,18 @@ private:
             const double* a_panel = a_pack.get();
             for (Index ir = 0; ir < rows; ir += mr, a_panel += steps * mr) {
                 const Index height = std::min(mr, rows - ir), width = std::min(nr, cols - jr);
-                if (c.row_step() == 1 && (height == mr || partial)) {
+                if (row_step(c) == 1 && (height == mr || partial)) {
                     // Columns past a narrow tile's width are computed into the edge
                     // tile and dropped.
                     for (Index j = 0; j < nr; ++j)
                         columns[static_cast<std::size_t>(j)] =
-                            j < width ? c.column(jr + j) + ir : edge.data() + j * mr;
+                            j < width ? column(c, jr + j) + ir : edge.data() + j * mr;
                     if (height == mr)
                         kernel(steps, a_panel, b_panel, columns.data());
                     else
                         partial(steps, a_panel, b_panel, columns.data(), height);
                 } else {
-                    update_edge(kernel, fresh, steps, a_panel, b_panel, c.shifted(ir, jr), height, width);
+                    update_edge(kernel, fresh, steps, a_panel, b_panel, shifted(c, ir, jr), height, width);
                 }
             }
         }
@@ -116,17 +116,17 @@ private:
     void update_edge(MicroKernel kernel, bool fresh, Index kc, const double* a_panel, const double* b_panel,
                      const Target& c, Index height, Index width)
     {
-        const Index mr = variant.mr, step = c.row_step();
+        const Index mr = variant.mr, step = row_step(c);
         for (Index j = 0; j < variant.nr; ++j) {
             double* tile = edge.data() + j * mr;
             columns[static_cast<std::size_t>(j)] = tile;
             for (Index i = 0; i < mr; ++i)
-                tile[i] = !fresh && j < width && i < height ? c.column(j)[i * step] : 0.0;
+                tile[i] = !fresh && j < width && i < height ? column(c, j)[i * step] : 0.0;
         }
         kernel(kc, a_panel, b_panel, columns.data());
         for (Index j = 0; j < width; ++j)
             for (Index i = 0; i < height; ++i)
-                c.column(j)[i * step] = edge[static_cast<std::size_t>(j * mr + i)];
+                column(c, j)[i * step] = edge[static_cast<std::size_t>(j * mr + i)];
     }
 
     const GemmVariant& variant;
@@ -148,7 +148,7 @@ void update(const GemmVariant& variant, Update op, Index m, Index n, Index k, Op
         if (op == Update::assign)
             for (Index j = 0; j < n; ++j)
                 for (Index i = 0; i < m; ++i)
-                    c.column(j)[i * c.row_step()] = 0.0;
+                    column(c, j)[i * row_step(c)] = 0.0;
         return;
     }
     Blocked(variant, op, m, n, k).run(m, n, k, a, b, c);

@@ -5,7 +5,6 @@
 #ifndef TARNVELL_SRC_KERNELS_GEMM_PACKING_HPP
 #define TARNVELL_SRC_KERNELS_GEMM_PACKING_HPP
 
-#include <algorithm>
 #include <cstring>
 
 #include "kernels/gemm.hpp"
@@ -13,8 +12,12 @@
 namespace tarnvell {
 namespace kernels {
 // Internal linkage: each variant's file gets its own copy, compiled with its own
-// instruction set, which the linker must not merge with another's.
+// instruction set, which the linker must not merge with another's. For the same
+// reason no standard-library template is used here: its instances would be weak
+// symbols, of which the linker keeps one copy for the whole library.
 namespace {
+
+inline std::ptrdiff_t at_most(std::ptrdiff_t limit, std::ptrdiff_t x) { return x < limit ? x : limit; }
 
 // Rows i0 to i0 + mr - 1 of steps contiguous columns to a panel's consecutive
 // steps. A copy of a constant size into the packing buffer, which overlaps nothing,
@@ -35,12 +38,12 @@ template <std::ptrdiff_t mr>
 void pack_a(const Operand& a, std::ptrdiff_t rows, std::ptrdiff_t kc, double* out)
 {
     constexpr std::ptrdiff_t group = 8;
-    const std::ptrdiff_t step = a.row_step(), full = step == 1 ? rows - rows % mr : 0;
+    const std::ptrdiff_t step = row_step(a), full = step == 1 ? rows - rows % mr : 0;
     for (std::ptrdiff_t p0 = 0; p0 < kc; p0 += group) {
-        const std::ptrdiff_t steps = std::min(group, kc - p0);
+        const std::ptrdiff_t steps = at_most(group, kc - p0);
         const double* src[group];
         for (std::ptrdiff_t q = 0; q < steps; ++q)
-            src[q] = a.column(p0 + q);
+            src[q] = column(a, p0 + q);
         std::ptrdiff_t i0 = 0;
         for (; i0 < full; i0 += mr) {
             double* to = out + i0 * kc + p0 * mr;
@@ -51,10 +54,11 @@ void pack_a(const Operand& a, std::ptrdiff_t rows, std::ptrdiff_t kc, double* ou
                     copy_panel_steps<mr, 1>(src + q, i0, to + q * mr);
         }
         for (; i0 < rows; i0 += mr) {
-            const std::ptrdiff_t height = std::min(mr, rows - i0);
+            const std::ptrdiff_t height = at_most(mr, rows - i0);
             double* to = out + i0 * kc + p0 * mr;
             for (std::ptrdiff_t q = 0; q < steps; ++q, to += mr) {
-                std::fill_n(to, mr, 0.0); // a constant length: vector stores, not a call
+                for (std::ptrdiff_t i = 0; i < mr; ++i) // a constant length: vector stores
+                    to[i] = 0.0;
                 for (std::ptrdiff_t i = 0; i < height; ++i)
                     to[i] = src[q][(i0 + i) * step];
             }
@@ -67,28 +71,29 @@ void pack_a(const Operand& a, std::ptrdiff_t rows, std::ptrdiff_t kc, double* ou
 template <std::ptrdiff_t nr>
 void pack_b(const Operand& b, std::ptrdiff_t kc, std::ptrdiff_t cols, double* out)
 {
-    const std::ptrdiff_t step = b.row_step();
+    const std::ptrdiff_t step = row_step(b);
     // Rows stored contiguously (a strided view with unit column stride): a panel's
     // step is nr adjacent values, one copy of a constant size.
     const bool rows_contiguous = !b.columns && b.col_stride == 1;
     for (std::ptrdiff_t j0 = 0; j0 < cols; j0 += nr) {
-        const std::ptrdiff_t width = std::min(nr, cols - j0);
+        const std::ptrdiff_t width = at_most(nr, cols - j0);
         if (rows_contiguous && width == nr) {
-            const double* row = b.column(j0);
+            const double* row = column(b, j0);
             for (std::ptrdiff_t p = 0; p < kc; ++p, out += nr, row += step)
                 std::memcpy(out, row, nr * sizeof(double));
             continue;
         }
         const double* src[nr];
         for (std::ptrdiff_t j = 0; j < width; ++j)
-            src[j] = b.column(j0 + j);
+            src[j] = column(b, j0 + j);
         if (width == nr)
             for (std::ptrdiff_t p = 0; p < kc; ++p, out += nr)
                 for (std::ptrdiff_t j = 0; j < nr; ++j)
                     out[j] = src[j][p * step];
         else
             for (std::ptrdiff_t p = 0; p < kc; ++p, out += nr) {
-                std::fill_n(out, nr, 0.0);
+                for (std::ptrdiff_t j = 0; j < nr; ++j)
+                    out[j] = 0.0;
                 for (std::ptrdiff_t j = 0; j < width; ++j)
                     out[j] = src[j][p * step];
             }
@@ -111,7 +116,7 @@ void pack_b_transposed(const Operand& b, std::ptrdiff_t kc, std::ptrdiff_t cols,
     for (std::ptrdiff_t j0 = 0; j0 < whole; j0 += nr) {
         const double* src[nr];
         for (std::ptrdiff_t j = 0; j < nr; ++j)
-            src[j] = b.column(j0 + j);
+            src[j] = column(b, j0 + j);
         std::ptrdiff_t p = 0;
         for (; p < transposed; p += steps, out += steps * nr)
             transpose(src, p, out);
@@ -120,7 +125,7 @@ void pack_b_transposed(const Operand& b, std::ptrdiff_t kc, std::ptrdiff_t cols,
                 out[j] = src[j][p];
     }
     if (whole < cols)
-        pack_b<nr>(b.shifted(0, whole), kc, cols - whole, out);
+        pack_b<nr>(shifted(b, 0, whole), kc, cols - whole, out);
 }
 
 } // namespace

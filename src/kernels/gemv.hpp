@@ -14,13 +14,6 @@ namespace kernels {
 using GemvKernel = void (*)(std::ptrdiff_t rows, std::ptrdiff_t cols, const double* const* columns,
                             const double* v, double* y);
 
-void gemv_portable(std::ptrdiff_t rows, std::ptrdiff_t cols, const double* const* columns, const double* v,
-                   double* y);
-#if defined(TARNVELL_AVX2_KERNELS)
-void gemv_avx2(std::ptrdiff_t rows, std::ptrdiff_t cols, const double* const* columns, const double* v,
-               double* y);
-#endif
-
 } // namespace kernels
 } // namespace tarnvell
 

@@ -1,5 +1,5 @@
-// The one place that knows which kernel variants run: a table of them, chosen once
-// from what the CPU reports it supports. Every variant gives the same bits.
+// The kernels of one instruction set as a table, and the tables this CPU runs, from
+// the registry (registry.cpp). Every table gives the same bits.
 #ifndef TARNVELL_SRC_KERNELS_KERNEL_TABLE_HPP
 #define TARNVELL_SRC_KERNELS_KERNEL_TABLE_HPP
 
@@ -15,7 +15,7 @@ namespace tarnvell {
 namespace kernels {
 
 struct KernelTable {
-    const char* name;
+    const char* name; // the registry entry's, filled in by the registry
     GemmVariant gemm;
     GemvKernel gemv;
     ElementwiseKernels elementwise;
@@ -28,7 +28,7 @@ struct KernelTable {
 
 // The table for this CPU: the widest instruction set it supports.
 const KernelTable& active_kernels();
-// Every table this CPU can run, the portable one first.
+// Every table this CPU can run, in the registry's order: the portable one first.
 std::vector<KernelTable> available_kernels();
 
 } // namespace kernels

@@ -38,14 +38,6 @@ struct SmallShapeKernels {
 // Wide enough for every instruction set's vectors.
 constexpr std::ptrdiff_t row_alignment = 8;
 
-SmallShapeKernels small_shapes_portable();
-#if defined(TARNVELL_AVX2_KERNELS)
-SmallShapeKernels small_shapes_avx2();
-#endif
-#if defined(TARNVELL_AVX512_KERNELS)
-SmallShapeKernels small_shapes_avx512();
-#endif
-
 } // namespace kernels
 } // namespace tarnvell
 

@@ -1,10 +1,11 @@
 // AVX2 element-wise kernels, four doubles per instruction (-mavx2 only).
-#include "kernels/elementwise.hpp"
+#include "kernels/avx2/table.hpp"
 
 #include <immintrin.h>
 
 namespace tarnvell {
 namespace kernels {
+namespace avx2 {
 
 namespace {
 
@@ -59,7 +60,8 @@ bool equal(std::ptrdiff_t n, const double* a, const double* b)
 
 } // namespace
 
-ElementwiseKernels elementwise_avx2() { return {sum, difference, scale, equal}; }
+ElementwiseKernels elementwise() { return {sum, difference, scale, equal}; }
 
+} // namespace avx2
 } // namespace kernels
 } // namespace tarnvell

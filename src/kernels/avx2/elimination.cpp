@@ -1,11 +1,12 @@
 // AVX2 elimination steps, four doubles per instruction (-mavx2 only). Multiply and
 // subtract stay separate instructions, each rounded, never FMA.
-#include "kernels/elimination.hpp"
+#include "kernels/avx2/table.hpp"
 
 #include <immintrin.h>
 
 namespace tarnvell {
 namespace kernels {
+namespace avx2 {
 
 namespace {
 
@@ -92,7 +93,8 @@ void subtract_rows(double* x, const double* rows, const double* factors, std::pt
 
 } // namespace
 
-EliminationKernels elimination_avx2() { return {eliminate_columns, subtract_rows}; }
+EliminationKernels elimination() { return {eliminate_columns, subtract_rows}; }
 
+} // namespace avx2
 } // namespace kernels
 } // namespace tarnvell

@@ -11,12 +11,13 @@
 // its pointers and counters, leaving less room to catch up after a cache miss.
 // Here a pass of eight steps spends four (two pointer adds, a compare and a
 // branch); that made whole products 1% to 3% faster.
-#include "kernels/gemm_variants.hpp"
+#include "kernels/avx2/table.hpp"
 
 #include "kernels/avx2/gemm_packing.hpp"
 
 namespace tarnvell {
 namespace kernels {
+namespace avx2 {
 
 namespace {
 
@@ -139,7 +140,7 @@ template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double*
 // stream through it from a 144 x 256 block (288 KiB) held in L2. B's block is
 // 1032 columns wide (2 MiB), so that C's columns of one block stay in L3 from one
 // k block to the next up to about 2000 rows; narrower products pack A only once.
-GemmVariant gemm_avx2_8x6()
+GemmVariant gemm_8x6()
 {
     return {"avx2 8x6",
             mr,
@@ -154,5 +155,6 @@ GemmVariant gemm_avx2_8x6()
             pack_b_6_avx2};
 }
 
+} // namespace avx2
 } // namespace kernels
 } // namespace tarnvell

@@ -3,12 +3,13 @@
 // loaded and stored once per eight columns while the columns stream from memory
 // and four independent sums hide the add latency. Separate multiply and add,
 // -mavx2 only.
-#include "kernels/gemv.hpp"
+#include "kernels/avx2/table.hpp"
 
 #include <immintrin.h>
 
 namespace tarnvell {
 namespace kernels {
+namespace avx2 {
 
 namespace {
 
@@ -52,8 +53,7 @@ void columns_pass(std::ptrdiff_t rows, const double* const* a, const double* v, 
 
 } // namespace
 
-void gemv_avx2(std::ptrdiff_t rows, std::ptrdiff_t cols, const double* const* columns, const double* v,
-               double* y)
+void gemv(std::ptrdiff_t rows, std::ptrdiff_t cols, const double* const* columns, const double* v, double* y)
 {
     std::ptrdiff_t j = 0;
     for (; j + width <= cols; j += width)
@@ -62,5 +62,6 @@ void gemv_avx2(std::ptrdiff_t rows, std::ptrdiff_t cols, const double* const* co
         columns_pass<1>(rows, columns + j, v + j, y);
 }
 
+} // namespace avx2
 } // namespace kernels
 } // namespace tarnvell

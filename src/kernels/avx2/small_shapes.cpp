@@ -4,13 +4,14 @@
 // product (the matrix-vector product) in tiles of 16 rows, so four sums advance
 // at once; Gauss-Jordan steps four doubles per instruction. Multiply and add or
 // subtract stay separate instructions, never FMA.
-#include "kernels/small_shapes.hpp"
+#include "kernels/avx2/table.hpp"
 
 #include "kernels/avx2/lanes.hpp"
 #include "kernels/small_shapes_loops.hpp"
 
 namespace tarnvell {
 namespace kernels {
+namespace avx2 {
 
 namespace {
 
@@ -35,7 +36,8 @@ void product(std::ptrdiff_t m, std::ptrdiff_t n, std::ptrdiff_t k, const double*
 
 } // namespace
 
-SmallShapeKernels small_shapes_avx2() { return {48, product, 48, row_step<Lane4>}; }
+SmallShapeKernels small_shapes() { return {48, product, 48, row_step<Lane4>}; }
 
+} // namespace avx2
 } // namespace kernels
 } // namespace tarnvell

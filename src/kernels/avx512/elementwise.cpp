@@ -1,6 +1,6 @@
 // AVX-512 element-wise kernels, eight doubles per instruction (-mavx512f only).
 // Partial steps are masked: a masked-off lane is neither read nor written.
-#include "kernels/elementwise.hpp"
+#include "kernels/avx512/table.hpp"
 
 #include <immintrin.h>
 
@@ -8,6 +8,7 @@
 
 namespace tarnvell {
 namespace kernels {
+namespace avx512 {
 
 namespace {
 
@@ -81,7 +82,8 @@ bool equal(std::ptrdiff_t n, const double* a, const double* b)
 
 } // namespace
 
-ElementwiseKernels elementwise_avx512() { return {sum, difference, scale, equal}; }
+ElementwiseKernels elementwise() { return {sum, difference, scale, equal}; }
 
+} // namespace avx512
 } // namespace kernels
 } // namespace tarnvell

@@ -1,16 +1,15 @@
 // AVX-512 elimination steps, eight doubles per instruction (-mavx512f only).
 // Multiply and subtract stay separate instructions, each rounded, never FMA.
 // Partial steps are masked: a masked-off lane is neither read nor written.
-#include "kernels/elimination.hpp"
+#include "kernels/avx512/table.hpp"
 
 #include <immintrin.h>
-
-#include <algorithm>
 
 #include "kernels/avx512/lanes.hpp"
 
 namespace tarnvell {
 namespace kernels {
+namespace avx512 {
 
 namespace {
 
@@ -68,9 +67,7 @@ void eliminate_group(const StepColumn* columns, const double* f, std::ptrdiff_t 
     const Group<group> g(columns);
     const std::ptrdiff_t around = k - k % 8;
     g.rows(f, 0, around);
-    g.masked(
-        f, around,
-        static_cast<__mmask8>(first_lanes(std::min<std::ptrdiff_t>(8, n - around)) & ~(1u << (k - around))));
+    g.masked(f, around, static_cast<__mmask8>(first_lanes(n - around) & ~(1u << (k - around))));
     g.rows(f, around + 8, n);
 }
 
@@ -134,7 +131,8 @@ void subtract_rows(double* x, const double* rows, const double* factors, std::pt
 
 } // namespace
 
-EliminationKernels elimination_avx512() { return {eliminate_columns, subtract_rows}; }
+EliminationKernels elimination() { return {eliminate_columns, subtract_rows}; }
 
+} // namespace avx512
 } // namespace kernels
 } // namespace tarnvell

@@ -8,17 +8,16 @@
 //
 // Multiply and add (or subtract) are separate instructions, each rounded, as the
 // element order requires (-mavx512f only, never FMA).
-#include "kernels/gemm_variants.hpp"
+#include "kernels/avx512/table.hpp"
 
 #include <immintrin.h>
-
-#include <algorithm>
 
 #include "kernels/avx512/gemm_packing.hpp"
 #include "kernels/avx512/lanes.hpp"
 
 namespace tarnvell {
 namespace kernels {
+namespace avx512 {
 
 namespace {
 
@@ -42,7 +41,7 @@ void rows_of_tile(std::ptrdiff_t kc, const double* a, const double* b, double* c
 {
     __mmask8 mask[3];
     for (int r = 0; r < 3; ++r)
-        mask[r] = first_lanes(std::clamp<std::ptrdiff_t>(rows - 8 * r, 0, 8));
+        mask[r] = first_lanes(rows - 8 * r);
     __m512d acc[nr][3];
     for (int j = 0; j < nr; ++j)
         for (int r = 0; r < 3; ++r)
@@ -86,7 +85,7 @@ void partial_tile(std::ptrdiff_t kc, const double* a, const double* b, double* c
 // L2 of AMD Zen 5; B's block is 1032 columns wide (4 MiB, in L3). Measured on that
 // CPU, the rate of a 1024 product is flat within a few percent from 96 to 240 rows
 // and 256 to 768 steps; other AVX-512 CPUs take the same sizes.
-GemmVariant gemm_avx512_24x8()
+GemmVariant gemm_24x8()
 {
     return {"avx512 24x8",
             mr,
@@ -104,5 +103,6 @@ GemmVariant gemm_avx512_24x8()
             partial_tile<Update::assign>};
 }
 
+} // namespace avx512
 } // namespace kernels
 } // namespace tarnvell

@@ -10,11 +10,16 @@
 
 namespace tarnvell {
 namespace kernels {
+// Internal linkage, as in small_shapes_loops.hpp.
+namespace {
 
-// Lanes 0 to count - 1 of eight, for 0 <= count <= 8: a masked load reads only
-// those (a lane past the end of an array cannot fault) and a masked store writes
-// only those.
-inline __mmask8 first_lanes(std::ptrdiff_t count) { return static_cast<__mmask8>(0xFFu >> (8 - count)); }
+// Lanes 0 to count - 1 of eight (none for count <= 0, all for count >= 8): a masked
+// load reads only those (a lane past the end of an array cannot fault) and a masked
+// store writes only those.
+inline __mmask8 first_lanes(std::ptrdiff_t count)
+{
+    return count <= 0 ? 0 : count >= 8 ? 0xFF : static_cast<__mmask8>(0xFFu >> (8 - count));
+}
 
 // Values of p's 64-byte cache line before p[0] (p holds doubles, 8-byte aligned).
 inline std::ptrdiff_t lanes_before(const double* p)
@@ -24,7 +29,7 @@ inline std::ptrdiff_t lanes_before(const double* p)
 
 // The address lanes values before p, taken through the integer address since
 // those values are not the array's: only masked steps that leave them out use it.
-template <class T> T* lanes_back(T* p, std::ptrdiff_t lanes)
+template <class T> inline T* lanes_back(T* p, std::ptrdiff_t lanes)
 {
     return reinterpret_cast<T*>(reinterpret_cast<std::uintptr_t>(p) -
                                 static_cast<std::uintptr_t>(lanes) * sizeof(T));
@@ -35,10 +40,10 @@ template <class T> T* lanes_back(T* p, std::ptrdiff_t lanes)
 // lanes_before(line)), of which the lanes take part. The first step leaves out the
 // lead lanes, the last one those past n, so each value is in exactly one step and
 // every step's access to line is one cache line instead of two.
-template <class Step> void along_lines(std::ptrdiff_t n, const double* line, Step step)
+template <class Step> inline void along_lines(std::ptrdiff_t n, const double* line, Step step)
 {
     const std::ptrdiff_t lead = lanes_before(line), end = n + lead;
-    step(0, static_cast<__mmask8>((0xFFu << lead) & (end < 8 ? first_lanes(end) : 0xFFu)));
+    step(0, static_cast<__mmask8>((0xFFu << lead) & first_lanes(end)));
     std::ptrdiff_t i = 8;
     for (; i + 8 <= end; i += 8)
         step(i, 0xFF);
@@ -46,6 +51,7 @@ template <class Step> void along_lines(std::ptrdiff_t n, const double* line, Ste
         step(i, first_lanes(end - i));
 }
 
+} // namespace
 } // namespace kernels
 } // namespace tarnvell
 

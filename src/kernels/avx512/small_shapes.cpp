@@ -3,13 +3,14 @@
 // broadcast and a product beside them, narrower rows at the bottom edge in the
 // narrower lanes; Gauss-Jordan steps eight doubles per instruction. Multiply and
 // add or subtract stay separate instructions, never FMA.
-#include "kernels/small_shapes.hpp"
+#include "kernels/avx512/table.hpp"
 
 #include "kernels/avx2/lanes.hpp"
 #include "kernels/small_shapes_loops.hpp"
 
 namespace tarnvell {
 namespace kernels {
+namespace avx512 {
 
 namespace {
 
@@ -47,7 +48,8 @@ void product(std::ptrdiff_t m, std::ptrdiff_t n, std::ptrdiff_t k, const double*
 
 } // namespace
 
-SmallShapeKernels small_shapes_avx512() { return {64, product, 56, row_step<Lane8>}; }
+SmallShapeKernels small_shapes() { return {64, product, 56, row_step<Lane8>}; }
 
+} // namespace avx512
 } // namespace kernels
 } // namespace tarnvell

@@ -1,8 +1,9 @@
 // Portable element-wise kernels: plain loops that the compiler vectorises.
-#include "kernels/elementwise.hpp"
+#include "kernels/portable/table.hpp"
 
 namespace tarnvell {
 namespace kernels {
+namespace portable {
 
 namespace {
 
@@ -45,7 +46,8 @@ bool equal(std::ptrdiff_t n, const double* a, const double* b)
 
 } // namespace
 
-ElementwiseKernels elementwise_portable() { return {sum, difference, scale, equal}; }
+ElementwiseKernels elementwise() { return {sum, difference, scale, equal}; }
 
+} // namespace portable
 } // namespace kernels
 } // namespace tarnvell

@@ -1,11 +1,12 @@
 // The elimination steps as the scalar loops, vectorised by the compiler at the
 // baseline instruction set.
-#include "kernels/elimination.hpp"
+#include "kernels/portable/table.hpp"
 
 #include "kernels/column_elimination.hpp"
 
 namespace tarnvell {
 namespace kernels {
+namespace portable {
 
 namespace {
 
@@ -29,7 +30,8 @@ void subtract(double* x, const double* rows, const double* factors, std::ptrdiff
 
 } // namespace
 
-EliminationKernels elimination_portable() { return {eliminate, subtract}; }
+EliminationKernels elimination() { return {eliminate, subtract}; }
 
+} // namespace portable
 } // namespace kernels
 } // namespace tarnvell

@@ -1,10 +1,11 @@
 // Portable 4 x 4 micro-kernel in plain C++, for CPUs without a dedicated variant.
-#include "kernels/gemm_variants.hpp"
+#include "kernels/portable/table.hpp"
 
 #include "kernels/gemm_packing.hpp"
 
 namespace tarnvell {
 namespace kernels {
+namespace portable {
 
 namespace {
 
@@ -29,7 +30,7 @@ template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double*
 
 } // namespace
 
-GemmVariant gemm_portable_4x4()
+GemmVariant gemm_4x4()
 {
     return {"portable 4x4",
             mr,
@@ -44,5 +45,6 @@ GemmVariant gemm_portable_4x4()
             pack_b<nr>};
 }
 
+} // namespace portable
 } // namespace kernels
 } // namespace tarnvell

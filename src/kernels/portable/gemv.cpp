@@ -1,12 +1,12 @@
 // Portable matrix-vector kernel: four columns per pass over y, in plain C++ that
 // the compiler vectorises over the rows.
-#include "kernels/gemv.hpp"
+#include "kernels/portable/table.hpp"
 
 namespace tarnvell {
 namespace kernels {
+namespace portable {
 
-void gemv_portable(std::ptrdiff_t rows, std::ptrdiff_t cols, const double* const* columns, const double* v,
-                   double* y)
+void gemv(std::ptrdiff_t rows, std::ptrdiff_t cols, const double* const* columns, const double* v, double* y)
 {
     std::ptrdiff_t j = 0;
     for (; j + 4 <= cols; j += 4) {
@@ -29,5 +29,6 @@ void gemv_portable(std::ptrdiff_t rows, std::ptrdiff_t cols, const double* const
     }
 }
 
+} // namespace portable
 } // namespace kernels
 } // namespace tarnvell

@@ -1,11 +1,12 @@
 // Portable small-shape kernels: 4 x 4 tiles of plain doubles, which the compiler
 // keeps in registers and may vectorise.
-#include "kernels/small_shapes.hpp"
+#include "kernels/portable/table.hpp"
 
 #include "kernels/small_shapes_loops.hpp"
 
 namespace tarnvell {
 namespace kernels {
+namespace portable {
 
 namespace {
 
@@ -25,7 +26,8 @@ void product(std::ptrdiff_t m, std::ptrdiff_t n, std::ptrdiff_t k, const double*
 
 } // namespace
 
-SmallShapeKernels small_shapes_portable() { return {24, product, 40, row_step<ScalarLane>}; }
+SmallShapeKernels small_shapes() { return {24, product, 40, row_step<ScalarLane>}; }
 
+} // namespace portable
 } // namespace kernels
 } // namespace tarnvell
