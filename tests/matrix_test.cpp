@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <limits>
 #include <new>
 #include <string>
@@ -73,10 +74,15 @@ TEST(Matrix, ConstructionGivesPositiveZeros)
     }
 }
 
+// Either count negative, with the other one zero too: no allocation would refuse
+// Matrix(-1, 0) on its own.
 TEST(Matrix, NegativeCountThrowsBadArrayNewLength)
 {
-    EXPECT_THROW(Matrix(2, -1), std::bad_array_new_length);
-    EXPECT_THROW(Matrix(-1, 2), std::bad_array_new_length);
+    const int shapes[][2] = {{2, -1}, {-1, 2}, {-1, 0}, {0, -1}, {-1, -1}, {INT_MIN, 0}, {0, INT_MIN}};
+    for (const auto& s : shapes) {
+        SCOPED_TRACE(shape(s[0], s[1]));
+        EXPECT_THROW(Matrix(s[0], s[1]), std::bad_array_new_length);
+    }
 }
 
 TEST(Matrix, CopyIsDeep)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -62,7 +63,13 @@ TEST(Vector, ConstructionGivesPositiveZeros)
     }
 }
 
-TEST(Vector, NegativeCountThrowsBadArrayNewLength) { EXPECT_THROW(Vector(-1), std::bad_array_new_length); }
+TEST(Vector, NegativeCountThrowsBadArrayNewLength)
+{
+    for (int n : {-1, INT_MIN}) {
+        SCOPED_TRACE(n);
+        EXPECT_THROW(Vector{n}, std::bad_array_new_length);
+    }
+}
 
 TEST(Vector, CopyIsDeep)
 {

@@ -145,7 +145,8 @@ TARNVELL_API std::istream& operator>>(std::istream& in, Vector& v);
 class Matrix {
 public:
     /// rows x cols elements, all +0.0. O(rows * cols), 2 cols + 1 allocations.
-    /// A negative count throws std::bad_array_new_length.
+    /// Either count negative (Matrix(-1, 0) too) throws std::bad_array_new_length
+    /// before anything is allocated.
     TARNVELL_API explicit Matrix(int rows, int cols);
     /// Deep copy. O(rows * cols), 2 cols + 1 allocations.
     TARNVELL_API Matrix(const Matrix& source);

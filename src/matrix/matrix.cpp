@@ -1,6 +1,7 @@
 // Matrix storage: construction, copying, assignment, destruction.
 #include <tarnvell/tarnvell.hpp>
 
+#include <new>
 #include <utility>
 
 #include "matrix/column_table.hpp"
@@ -10,8 +11,22 @@ namespace tarnvell {
 using detail::build_columns;
 using detail::release_columns;
 
+namespace {
+
+// A negative count fails as a negative array size does, before anything is built:
+// Matrix(-1, 0) would otherwise allocate nothing that could refuse it.
+int checked_count(int count)
+{
+    if (count < 0)
+        throw std::bad_array_new_length();
+    return count;
+}
+
+} // namespace
+
 Matrix::Matrix(int rows, int cols)
-    : nrow(rows), ncol(cols), columns(build_columns(cols, [rows](int) { return new Vector(rows); }))
+    : nrow(checked_count(rows)), ncol(checked_count(cols)),
+      columns(build_columns(cols, [rows](int) { return new Vector(rows); }))
 {}
 
 Matrix::Matrix(const Matrix& source)
