@@ -4,6 +4,8 @@
 
 #include <tarnvell/tarnvell.hpp>
 
+#include "frame/array_length.hpp"
+
 namespace tarnvell {
 namespace detail {
 
@@ -15,7 +17,7 @@ struct Access {
 
     // A vector of n doubles whose values the caller writes before it is read;
     // skips the zeroing pass of Vector(int).
-    static Vector uninitialized(int n) { return Vector(new double[n], n); }
+    static Vector uninitialized(int n) { return Vector(new double[array_length(n)], n); }
     // A matrix owning a table built by build_columns.
     static Matrix adopt(int rows, int cols, Vector** table) { return Matrix(rows, cols, table); }
 };

@@ -83,7 +83,7 @@ void pack_b(const Operand& b, std::ptrdiff_t kc, std::ptrdiff_t cols, double* ou
                 std::memcpy(out, row, nr * sizeof(double));
             continue;
         }
-        const double* src[nr];
+        const double* src[std::size_t{nr}];
         for (std::ptrdiff_t j = 0; j < width; ++j)
             src[j] = column(b, j0 + j);
         if (width == nr)
@@ -114,7 +114,7 @@ void pack_b_transposed(const Operand& b, std::ptrdiff_t kc, std::ptrdiff_t cols,
     }
     const std::ptrdiff_t whole = cols - cols % nr, transposed = kc - kc % steps;
     for (std::ptrdiff_t j0 = 0; j0 < whole; j0 += nr) {
-        const double* src[nr];
+        const double* src[std::size_t{nr}];
         for (std::ptrdiff_t j = 0; j < nr; ++j)
             src[j] = column(b, j0 + j);
         std::ptrdiff_t p = 0;

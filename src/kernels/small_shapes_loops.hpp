@@ -34,13 +34,13 @@ template <class L, int vectors, int cols>
 inline void product_tile(std::ptrdiff_t k, const double* const* a, std::ptrdiff_t i0, const double* const* b,
                          double* const* c)
 {
-    typename L::type acc[cols][vectors];
+    typename L::type acc[std::size_t{cols}][std::size_t{vectors}];
     for (int j = 0; j < cols; ++j)
         for (int v = 0; v < vectors; ++v)
             acc[j][v] = L::zero();
     for (std::ptrdiff_t p = 0; p < k; ++p) {
         const double* column = a[p] + i0;
-        typename L::type x[vectors];
+        typename L::type x[std::size_t{vectors}];
         for (int v = 0; v < vectors; ++v)
             x[v] = L::load(column + v * L::width);
         for (int j = 0; j < cols; ++j) {

@@ -4,6 +4,8 @@
 
 #include <tarnvell/tarnvell.hpp>
 
+#include "frame/array_length.hpp"
+
 namespace tarnvell {
 namespace detail {
 
@@ -20,7 +22,7 @@ inline void release_columns(Vector** table, int count) noexcept
 // passes on.
 template <class MakeColumn> Vector** build_columns(int ncol, MakeColumn make)
 {
-    Vector** table = new Vector*[ncol];
+    Vector** table = new Vector*[array_length(ncol)];
     int built = 0;
     try {
         for (; built < ncol; ++built)

@@ -1,29 +1,19 @@
 // Matrix storage: construction, copying, assignment, destruction.
 #include <tarnvell/tarnvell.hpp>
 
-#include <new>
 #include <utility>
 
+#include "frame/array_length.hpp"
 #include "matrix/column_table.hpp"
 
 namespace tarnvell {
 
 using detail::build_columns;
+using detail::checked_count;
 using detail::release_columns;
 
-namespace {
-
-// A negative count fails as a negative array size does, before anything is built:
-// Matrix(-1, 0) would otherwise allocate nothing that could refuse it.
-int checked_count(int count)
-{
-    if (count < 0)
-        throw std::bad_array_new_length();
-    return count;
-}
-
-} // namespace
-
+// Both counts are checked first: Matrix(-1, 0) allocates nothing that would refuse
+// its row count.
 Matrix::Matrix(int rows, int cols)
     : nrow(checked_count(rows)), ncol(checked_count(cols)),
       columns(build_columns(cols, [rows](int) { return new Vector(rows); }))

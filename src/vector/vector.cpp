@@ -3,15 +3,18 @@
 
 #include <algorithm>
 
+#include "frame/array_length.hpp"
 #include "frame/failure.hpp"
 #include "frame/messages.hpp"
 #include "kernels/kernel_table.hpp"
 
 namespace tarnvell {
 
-Vector::Vector(int n) : elems(new double[n]()), dim(n) {}
+using detail::array_length;
 
-Vector::Vector(const Vector& source) : elems(new double[source.dim]), dim(source.dim)
+Vector::Vector(int n) : elems(new double[array_length(n)]()), dim(n) {}
+
+Vector::Vector(const Vector& source) : elems(new double[array_length(source.dim)]), dim(source.dim)
 {
     std::copy(source.elems, source.elems + dim, elems);
 }
@@ -21,7 +24,7 @@ Vector& Vector::operator=(const Vector& source)
     if (this == &source)
         return *this;
     // Allocate before releasing, so a failed allocation leaves this vector intact.
-    double* fresh = new double[source.dim];
+    double* fresh = new double[array_length(source.dim)];
     std::copy(source.elems, source.elems + source.dim, fresh);
     delete[] elems;
     elems = fresh;
@@ -33,7 +36,7 @@ Vector Vector::operator+(const Vector& other) const
 {
     if (other.dim != dim)
         failure::exit_with(messages::vector_sum_sizes);
-    Vector result(new double[dim], dim);
+    Vector result(new double[array_length(dim)], dim);
     kernels::active_kernels().elementwise.sum(dim, elems, other.elems, result.elems);
     return result;
 }
@@ -42,7 +45,7 @@ Vector Vector::operator-(const Vector& other) const
 {
     if (other.dim != dim)
         failure::exit_with(messages::vector_difference_sizes);
-    Vector result(new double[dim], dim);
+    Vector result(new double[array_length(dim)], dim);
     kernels::active_kernels().elementwise.difference(dim, elems, other.elems, result.elems);
     return result;
 }

@@ -16,9 +16,9 @@ template <int group>
 void eliminate_rows(const StepColumn* columns, const double* f, std::ptrdiff_t begin, std::ptrdiff_t end)
 {
     // Local copies, which the compiler keeps in registers across the stores.
-    double* to[group];
-    const double* from[group];
-    __m256d xk[group];
+    double* to[std::size_t{group}];
+    const double* from[std::size_t{group}];
+    __m256d xk[std::size_t{group}];
     for (int c = 0; c < group; ++c) {
         to[c] = columns[c].to;
         from[c] = columns[c].from;

@@ -19,7 +19,7 @@ constexpr std::ptrdiff_t width = 8;
 template <int count>
 void columns_pass(std::ptrdiff_t rows, const double* const* a, const double* v, double* y)
 {
-    __m256d vc[count];
+    __m256d vc[std::size_t{count}];
     for (int c = 0; c < count; ++c)
         vc[c] = _mm256_broadcast_sd(v + c);
     std::ptrdiff_t i = 0;

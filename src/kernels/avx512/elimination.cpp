@@ -16,9 +16,9 @@ namespace {
 // The columns of a group, copied so that the compiler keeps them in registers
 // across the stores.
 template <int group> struct Group {
-    double* to[group];
-    const double* from[group];
-    __m512d xk[group];
+    double* to[std::size_t{group}];
+    const double* from[std::size_t{group}];
+    __m512d xk[std::size_t{group}];
 
     explicit Group(const StepColumn* columns)
     {
@@ -99,7 +99,7 @@ template <int width>
 void subtract_block(double* x, const double* rows, const double* factors, std::ptrdiff_t factor_step,
                     std::ptrdiff_t steps, std::ptrdiff_t count, std::ptrdiff_t q0, __mmask8 lanes)
 {
-    __m512d v[width];
+    __m512d v[std::size_t{width}];
     for (int r = 0; r < width; ++r)
         v[r] = r + 1 < width ? _mm512_loadu_pd(x + q0 + 8 * r) : _mm512_maskz_loadu_pd(lanes, x + q0 + 8 * r);
     const double* row = rows + q0;

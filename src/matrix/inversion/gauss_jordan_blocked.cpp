@@ -122,7 +122,7 @@ private:
         if (p != k) {
             for (Index j = e0; j < e1; ++j)
                 std::swap(column(j)[k], column(j)[p]);
-            std::swap(shared[k], shared[p]);
+            std::swap(shared.get()[k], shared.get()[p]);
             std::swap(owner[static_cast<std::size_t>(k)], owner[static_cast<std::size_t>(p)]);
         }
         swaps[static_cast<std::size_t>(k - first)] = p;
@@ -144,7 +144,7 @@ private:
             double* c = column(j);
             step.push_back({c, j == k ? shared.get() : c, (j == k ? 1.0 : c[k]) / d});
         }
-        step.push_back({shared.get(), shared.get(), shared[k] / d});
+        step.push_back({shared.get(), shared.get(), shared.get()[k] / d});
         for (const kernels::StepColumn& c : step)
             c.to[k] = c.xk;
         elimination.eliminate_columns(step.data(), static_cast<Index>(step.size()), fk, k, n);
