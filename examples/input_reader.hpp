@@ -39,6 +39,11 @@ private:
     std::string error_;
 };
 
+// A word of the input for a message, in single quotes: its first 32 bytes, any
+// byte outside printable ASCII (and the backslash) as \xhh, and the word's length
+// in bytes after the quote when it is longer.
+std::string quoted(const std::string& word);
+
 // "1 number", "2 numbers".
 std::string numbers_text(long long count);
 

@@ -19,11 +19,11 @@ namespace {
 
 const char help[] = R"(Inverts the square matrix A, writes its inverse row by row with 17 significant
 digits, and checks that A x A^-1 is the identity within 64 n machine epsilons.
-The input, from the file or else from standard input, is the size n, then the
-n x n elements of A row by row, separated by white space.
+The input, from the file or else (no file, or -) from standard input, is the
+size n, then the n x n elements of A row by row, separated by white space.
 Exit status: 0 inverted and checked; 1 the library refused the matrix, the
 inverse is not finite or it failed the check; 2 the input was refused or does
-not fit in memory.
+not fit in memory; 3 the output could not be written.
 )";
 
 // The first entry of m, row by row, that is infinite or NaN: "(i, j) is inf", or

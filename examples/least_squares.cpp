@@ -20,11 +20,11 @@ namespace {
 const char help[] = R"(Fits a polynomial c0 + c1 t + ... + cd t^d of degree d to points (t, y) by
 least squares, through the normal equations, and writes its coefficients with 17
 significant digits and the norm of the residual. The input, from the file or else
-from standard input, is the degree d, the number of points (more than d), then
-one pair t y per point, separated by white space.
+(no file, or -) from standard input, is the degree d, the number of points (more
+than d), then one pair t y per point, separated by white space.
 Exit status: 0 fitted; 1 the library refused the normal equations, or the
 coefficients or the residual norm are not finite; 2 the input was refused or does
-not fit in memory.
+not fit in memory; 3 the output could not be written.
 )";
 
 // The library has no transpose; it is one loop over the elements.

@@ -1,8 +1,9 @@
-// tarnvell-solve: solves the linear system in the named file (or standard input)
-// and writes the solution, one number per line, with enough digits to read back
-// exactly.
+// tarnvell-solve: solves the linear system in the named file (or standard input),
+// writes the solution, one number per line, with enough digits to read back
+// exactly, and checks its residual A x - b.
 #include <tarnvell/tarnvell.hpp>
 
+#include <cmath>
 #include <iomanip>
 #include <iostream>
 #include <limits>
@@ -14,24 +15,64 @@
 namespace {
 
 const char help[] = R"(Solves the linear system A x = b and writes x, one number per line, with
-17 significant digits. The input, from the file or else from standard input, is
-the size n, the n x n matrix A row by row, then the n numbers of b, separated by
-white space.
-Exit status: 0 solved; 1 the library refused the system or the solution is not
-finite; 2 the input was refused or does not fit in memory.
+17 significant digits, then checks the residual r = A x - b. The input, from the
+file or else (no file, or -) from standard input, is the size n, the n x n matrix
+A row by row, then the n numbers of b, separated by white space.
+Exit status: 0 solved; a residual larger than 64 n machine epsilons times
+|A| |x| + |b| (largest absolute values; |A| the largest row sum) is reported on
+standard error as a warning, since ill-conditioned systems are valid input. 1 the
+library refused the system, or the solution or its residual is not finite; 2 the
+input was refused or does not fit in memory; 3 the output could not be written.
 )";
+
+// The largest absolute value of an element; 0 for none.
+double largest_magnitude(const Vector& v)
+{
+    double largest = 0.0;
+    for (int i = 0; i < v.size(); ++i)
+        largest = std::fmax(largest, std::fabs(v[i]));
+    return largest;
+}
+
+// The largest sum of the absolute values along a row.
+double largest_row_sum(const Matrix& a)
+{
+    double largest = 0.0;
+    for (int i = 0; i < a.rows(); ++i) {
+        double sum = 0.0;
+        for (int j = 0; j < a.cols(); ++j)
+            sum += std::fabs(a(i, j));
+        largest = std::fmax(largest, sum);
+    }
+    return largest;
+}
 
 Outcome solve(std::istream& input)
 {
     const ReadResult read = read_system(input);
     if (!read.system)
         return {input_refused, read.error};
+    const Matrix& a = read.system->coefficients;
+    const Vector& b = read.system->rightSide;
     const Vector x = read.system->SolveSystem();
     const int infinite = first_non_finite(x);
     if (infinite >= 0)
         return {result_failed,
                 "the solution is not finite: x[" + std::to_string(infinite) + "] is " + as_text(x[infinite])};
+    const Vector r = a * x - b;
+    const int unknown = first_non_finite(r);
+    if (unknown >= 0)
+        return {result_failed, "the residual A x - b is not finite: r[" + std::to_string(unknown) + "] is " +
+                                   as_text(r[unknown])};
     std::cout << std::setprecision(std::numeric_limits<double>::max_digits10) << x;
+
+    const double residual = largest_magnitude(r);
+    const double bound = 64.0 * a.rows() * std::numeric_limits<double>::epsilon() *
+                         (largest_row_sum(a) * largest_magnitude(x) + largest_magnitude(b));
+    if (residual > bound)
+        return {succeeded, "warning: the residual |A x - b| is " + as_text(residual) +
+                               ", more than 64 n epsilon (|A| |x| + |b|) = " + as_text(bound) +
+                               "; the system is ill-conditioned"};
     return {};
 }
 

@@ -1,13 +1,16 @@
 // The examples end to end. tarnvell-solve: good systems solve with digits that read
-// back exactly, a refused system gets the library's message and status 1. All
-// three: bad input gets one line on standard error and status 2, a result that is
-// not finite one line and status 1, without a size in the input ever making them
-// allocate what the input cannot fill; --help prints the usage with status 0.
+// back exactly, a refused system gets the library's message and status 1, a large
+// residual a warning. All three: bad input gets one line on standard error and
+// status 2, a result that is not finite one line and status 1, output that cannot
+// be written one line and status 3, without a size in the input ever making them
+// allocate what the input cannot fill; --help and -h print the usage with status 0.
 #include <tarnvell/tarnvell.hpp>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iomanip>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +23,7 @@
 using support::matrix_of;
 using support::run_child;
 using support::vector_of;
+using namespace std::string_literals;
 
 namespace {
 
@@ -53,6 +57,20 @@ support::ChildResult run(const ExampleRun& r)
     std::vector<std::string> command{r.program};
     command.insert(command.end(), r.arguments.begin(), r.arguments.end());
     return run_child(command, r.input, example_address_space);
+}
+
+// The same with standard output on /dev/full, where every write fails.
+support::ChildResult run_into_full_device(const ExampleRun& r)
+{
+    std::vector<std::string> command{"/bin/sh", "-c", "exec \"$0\" \"$@\" > /dev/full", r.program};
+    command.insert(command.end(), r.arguments.begin(), r.arguments.end());
+    return run_child(command, r.input, example_address_space);
+}
+
+std::string name_of(const char* program)
+{
+    const std::string path = program;
+    return path.substr(path.rfind('/') + 1);
 }
 
 TEST(Examples, RefuseBadInputWithOneMessage)
@@ -91,6 +109,38 @@ TEST(Examples, RefuseBadInputWithOneMessage)
         {"malformed number",
          {SOLVE_PROGRAM, {}, "2\n1 2\n3 x\n5 6\n"},
          "tarnvell-solve: malformed or out-of-range number 'x' after 4 numbers\n"},
+        {"a NUL byte inside a number",
+         {SOLVE_PROGRAM, {}, "1\n3\0xyz\n4\n"s},
+         "tarnvell-solve: malformed or out-of-range number '3\\x00xyz' after 1 number\n"},
+        {"a NUL byte after the size",
+         {INVERT_PROGRAM, {}, "1\0\n2\n"s},
+         "tarnvell-invert: the size of the matrix must be a whole number from 1 to 2147483647, not "
+         "'1\\x00'\n"},
+        {"control bytes and a backslash",
+         {SOLVE_PROGRAM, {}, "1\n\x1b[2J\\\x7f\xff 1\n"},
+         "tarnvell-solve: malformed or out-of-range number '\\x1b[2J\\x5c\\x7f\\xff' after 1 number\n"},
+        {"a token longer than is quoted",
+         {FIT_PROGRAM, {}, "0 1\n1 " + std::string(100000, '7') + "x\n"},
+         "tarnvell-fit: malformed or out-of-range number '" + std::string(32, '7') +
+             "'... (100001 bytes) after 3 numbers\n"},
+        {"a long trailing token",
+         {INVERT_PROGRAM, {}, "1\n2\n" + std::string(40, 'z')},
+         "tarnvell-invert: unexpected '" + std::string(32, 'z') +
+             "'... (40 bytes) after the end: a matrix of size 1 needs 1 number after its size\n"},
+        {"a UTF-8 byte-order mark",
+         {SOLVE_PROGRAM,
+          {},
+          "\xef\xbb\xbf"
+          "1\n2\n3\n"},
+         "tarnvell-solve: the input starts with a UTF-8 byte-order mark; it should start with the size of "
+         "the "
+         "system\n"},
+        {"a UTF-16 byte-order mark",
+         {FIT_PROGRAM,
+          {},
+          "\xff\xfe"
+          "0\0 1\0"s},
+         "tarnvell-fit: the input starts with a UTF-16 byte-order mark; it should start with the degree\n"},
         {"number beyond the largest double",
          {INVERT_PROGRAM, {}, "1\n1e999\n"},
          "tarnvell-invert: malformed or out-of-range number '1e999' after 1 number\n"},
@@ -137,7 +187,8 @@ TEST(Examples, RefuseBadInputWithOneMessage)
          "the number of points\n"},
         {"nonexistent file",
          {FIT_PROGRAM, {"/nonexistent/tarnvell/points.txt"}, ""},
-         "tarnvell-fit: cannot open '/nonexistent/tarnvell/points.txt'\n"},
+         "tarnvell-fit: cannot open '/nonexistent/tarnvell/points.txt': No such file or directory\n"},
+        {"a directory", {INVERT_PROGRAM, {"/"}, ""}, "tarnvell-invert: cannot open '/': Is a directory\n"},
         {"two files",
          {SOLVE_PROGRAM, {"a", "b"}, ""},
          "usage: tarnvell-solve [file], or tarnvell-solve --help\n"},
@@ -174,6 +225,10 @@ TEST(Examples, ReportResultsThatAreNotFinite)
          {FIT_PROGRAM, {}, "1 2\n0 1e308\n1 -1e308\n"},
          "",
          "tarnvell-fit: the coefficients are not finite: c1 is -inf\n"},
+        {"a residual that is not a number",
+         {SOLVE_PROGRAM, {}, "2\ninf 0\n0 1\n0 1\n"},
+         "",
+         "tarnvell-solve: the residual A x - b is not finite: r[0] is "},
         {"a residual norm that overflows",
          {FIT_PROGRAM, {}, "0 2\n0 1e200\n1 -1e200\n"},
          "c0 = 0\nresidual norm |A c - y| = inf\n",
@@ -191,13 +246,35 @@ TEST(Examples, ReportResultsThatAreNotFinite)
 
 TEST(Examples, HelpPrintsTheUsage)
 {
-    for (const char* program : {SOLVE_PROGRAM, INVERT_PROGRAM, FIT_PROGRAM}) {
-        SCOPED_TRACE(program);
-        const std::string name = std::string(program).substr(std::string(program).rfind('/') + 1);
-        const support::ChildResult r = run({program, {"--help"}, ""});
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.out.rfind("usage: " + name + " [file]\n", 0), 0u) << r.out;
-        EXPECT_EQ(r.err, "");
+    for (const char* program : {SOLVE_PROGRAM, INVERT_PROGRAM, FIT_PROGRAM})
+        for (const char* option : {"--help", "-h"}) {
+            SCOPED_TRACE(std::string(program) + " " + option);
+            const support::ChildResult r = run({program, {option}, ""});
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(r.out.rfind("usage: " + name_of(program) + " [file]\n", 0), 0u) << r.out;
+            EXPECT_NE(r.out.find("3 the output could not be written"), std::string::npos) << r.out;
+            EXPECT_EQ(r.err, "");
+        }
+}
+
+// Whether the text is lost at once or only when the last of it is flushed.
+TEST(Examples, ReportOutputThatCannotBeWritten)
+{
+    const ExampleRun runs[] = {
+        {SOLVE_PROGRAM, {}, "2\n2 1\n1 3\n3 5\n"},
+        {SOLVE_PROGRAM, {BUNDLED_SYSTEM}, ""},
+        {INVERT_PROGRAM, {}, "1\n2\n"},
+        {FIT_PROGRAM, {}, "0 1\n5 6\n"},
+        {SOLVE_PROGRAM, {"--help"}, ""},
+        {INVERT_PROGRAM, {"-h"}, ""},
+        {FIT_PROGRAM, {"--help"}, ""},
+    };
+    for (const ExampleRun& example : runs) {
+        SCOPED_TRACE(std::string(example.program) +
+                     (example.arguments.empty() ? "" : " " + example.arguments[0]));
+        const support::ChildResult r = run_into_full_device(example);
+        EXPECT_EQ(r.status, 3);
+        EXPECT_EQ(r.err, name_of(example.program) + ": cannot write the output: No space left on device\n");
     }
 }
 
@@ -212,12 +289,17 @@ TEST(SolveExample, RefusedSystemShowsTheLibrarysMessage)
 // The printed solution reads back to the library's solution bit for bit.
 TEST(SolveExample, SolvesFromStandardInputAndFromAFile)
 {
-    const support::ChildResult from_input = run_child({SOLVE_PROGRAM}, "2\n2 1\n1 3\n3 5\n");
-    EXPECT_EQ(from_input.status, 0);
-    EXPECT_EQ(from_input.err, "");
     const tarnvell::SystemEq small(matrix_of({{2, 1}, {1, 3}}), vector_of({3, 5}));
-    EXPECT_TRUE(support::same_bits_as(support::to_library(numbers_in(from_input.out)),
-                                      support::to_reference(small.SolveSystem())));
+    for (const char* argument : {"", "-"}) {
+        SCOPED_TRACE(std::string("standard input, arguments: ") + argument);
+        const std::vector<std::string> command = *argument ? std::vector<std::string>{SOLVE_PROGRAM, argument}
+                                                           : std::vector<std::string>{SOLVE_PROGRAM};
+        const support::ChildResult from_input = run_child(command, "2\n2 1\n1 3\n3 5\n");
+        EXPECT_EQ(from_input.status, 0);
+        EXPECT_EQ(from_input.err, "");
+        EXPECT_TRUE(support::same_bits_as(support::to_library(numbers_in(from_input.out)),
+                                          support::to_reference(small.SolveSystem())));
+    }
 
     const support::ChildResult from_file = run_child({SOLVE_PROGRAM, BUNDLED_SYSTEM});
     EXPECT_EQ(from_file.status, 0);
@@ -231,6 +313,35 @@ TEST(SolveExample, SolvesFromStandardInputAndFromAFile)
     for (int i = 0; i < 4; ++i)
         EXPECT_NEAR(printed[static_cast<std::size_t>(i)], i + 1, 1e-14);
     EXPECT_EQ(std::count(from_file.out.begin(), from_file.out.end(), '\n'), 4) << "one number per line";
+}
+
+// The explicit inverse of the 10 x 10 Hilbert matrix leaves a residual far above
+// rounding: a warning on standard error, the solution printed as ever, status 0.
+TEST(SolveExample, WarnsOfALargeResidual)
+{
+    const int n = 10;
+    tarnvell::Matrix a(n, n);
+    std::ostringstream input;
+    input << std::setprecision(std::numeric_limits<double>::max_digits10) << n << "\n";
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            a(i, j) = 1.0 / (i + j + 1);
+            input << a(i, j) << " ";
+        }
+        input << "\n";
+    }
+    tarnvell::Vector b(n);
+    for (int i = 0; i < n; ++i) {
+        b[i] = 1.0;
+        input << "1\n";
+    }
+    const support::ChildResult r = run_child({SOLVE_PROGRAM}, input.str());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(support::same_bits_as(support::to_library(numbers_in(r.out)),
+                                      support::to_reference(tarnvell::SystemEq(a, b).SolveSystem())));
+    EXPECT_EQ(r.err.rfind("tarnvell-solve: warning: the residual |A x - b| is ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(", more than 64 n epsilon (|A| |x| + |b|) = "), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
 } // namespace
