@@ -6,6 +6,7 @@
 ///
 /// Exactness: every result equals, bit for bit, the documented sequence of IEEE
 /// double operations with one rounding per operation, on every CPU and build.
+/// docs/exactness.md spells out each sequence, the inversion's step by step.
 ///
 /// Failure reports take one of three forms, fixed per operation:
 /// - exit: the message is written to standard error, standard output and the C
@@ -13,7 +14,13 @@
 ///   handlers, no unwinding);
 /// - continue: the message is written to standard error and the operation goes on;
 /// - throw: a `const char*` to the message text is thrown; the operands keep
-///   their values and everything the operation built is released.
+///   their values and everything the operation built is released. It is no
+///   std::exception: catch it as `catch (const char* message)`; uncaught, it ends
+///   the program with only "terminate called after throwing an instance of 'char
+///   const*'".
+///
+/// The messages are kept byte for byte, odd spellings included, since callers
+/// match them.
 ///
 /// Memory exhaustion is never reported by the library: std::bad_alloc passes to
 /// the caller, nothing leaks and the operands keep their values.
@@ -98,10 +105,12 @@ public:
     /// Element-wise difference: element i is (*this)[i] - other[i]. Sizes differ:
     /// exits with `"\a Sizes of vectors sizeust be identicals!\n"`. O(n), one allocation.
     TARNVELL_API Vector operator-(const Vector& other) const;
-    /// In place: every element becomes factor * element; returns *this. O(n).
+    /// In place: every element becomes factor * element; returns *this, so
+    /// `Vector b = a * 10.0;` scales a as well (scale a copy to keep a:
+    /// `Vector(a) * 10.0`). O(n).
     TARNVELL_API Vector& operator*(const double factor);
     /// In place: every element becomes -1.0 * element (so +0.0 turns into -0.0);
-    /// returns *this. O(n).
+    /// returns *this, so `Vector b = -a;` negates a as well. O(n).
     TARNVELL_API Vector& operator-();
 
     /// 1 when the sizes are equal and all elements compare equal (0.0 == -0.0,
@@ -133,12 +142,16 @@ private:
 TARNVELL_API double V_cos(const Vector& a, const Vector& b);
 /// Writes each element with the stream's formatted insertion (its precision, flags
 /// and a pending width apply), then a line feed and a flush: one element per line,
-/// nothing for size 0. O(n).
+/// nothing for size 0. The default precision, 6 digits, loses digits: with
+/// std::setprecision(17) every finite element reads back to the same bits.
+/// Infinities and NaNs are written as inf, -inf and nan, which operator>> cannot
+/// read. O(n).
 TARNVELL_API std::ostream& operator<<(std::ostream& out, const Vector& v);
 /// Reads size() numbers with the stream's formatted extraction into elements 0,
-/// 1, ...; the size never changes. A failed extraction stores what the standard
-/// extraction stores, leaves the failbit set for the caller and the remaining
-/// elements as they were. O(n).
+/// 1, ...; the size never changes. A failed extraction (a word that is no
+/// number, inf and nan included) stores what the standard extraction stores,
+/// leaves the failbit set for the caller and the remaining elements as they
+/// were. O(n).
 TARNVELL_API std::istream& operator>>(std::istream& in, Vector& v);
 
 /// A dense rows() x cols() matrix of doubles stored by columns, deep-copied on copy.
@@ -187,15 +200,18 @@ public:
     const double& operator()(int i, int j) const { return columns[j]->elems[i]; }
 
     /// Element-wise sum. Shapes differ: exits with
-    /// `"\a Sizes of Matrixs must be identicals!\row"`. O(rows * cols), 2 cols + 1
-    /// allocations.
+    /// `"\a Sizes of Matrixs must be identicals!\row"`, which ends in a carriage
+    /// return and "ow" without a line feed (on a terminal, what follows overwrites
+    /// it). O(rows * cols), 2 cols + 1 allocations.
     TARNVELL_API Matrix operator+(const Matrix& other) const;
     /// Element-wise difference *this - other. Shapes differ: exits with the same
     /// message as the sum. O(rows * cols), 2 cols + 1 allocations.
     TARNVELL_API Matrix operator-(const Matrix& other) const;
-    /// In place: every element becomes factor * element; returns *this. O(rows * cols).
+    /// In place: every element becomes factor * element; returns *this, so
+    /// `Matrix p = m * 2.0;` scales m as well (scale a copy to keep m). O(rows * cols).
     TARNVELL_API Matrix& operator*(const double factor);
-    /// In place: every element becomes -1.0 * element; returns *this. O(rows * cols).
+    /// In place: every element becomes -1.0 * element; returns *this, so
+    /// `Matrix p = -m;` negates m as well. O(rows * cols).
     TARNVELL_API Matrix& operator-();
 
     /// 1 when the shapes are equal and all elements compare equal (0.0 == -0.0,
@@ -235,11 +251,14 @@ private:
 
 /// Writes each row on its own line: " " and the element for every column, each with
 /// the stream's formatted insertion, then a line feed and a flush. A matrix with
-/// no columns writes an empty line per row. O(rows * cols).
+/// no columns writes an empty line per row. As for a Vector, 17 digits
+/// (std::setprecision(17)) read back to the same bits, and inf and nan cannot be
+/// read back. O(rows * cols).
 TARNVELL_API std::ostream& operator<<(std::ostream& out, const Matrix& m);
 /// Reads rows() * cols() numbers row after row with the stream's formatted
-/// extraction; the shape never changes. A failed extraction leaves the failbit set
-/// and the remaining elements as they were. O(rows * cols).
+/// extraction; the shape never changes. A failed extraction (inf and nan
+/// included) leaves the failbit set and the remaining elements as they were.
+/// O(rows * cols).
 TARNVELL_API std::istream& operator>>(std::istream& in, Matrix& m);
 
 /// The square linear system coefficients * x = rightSide.
