@@ -176,8 +176,9 @@ TEST(Text, WrittenAtFullPrecisionReadsBackExactly)
 }
 
 // The element gets what the standard extraction stores (0 when malformed, the
-// largest double with its sign on overflow, nothing at the end of the text); the
-// failbit stays and the remaining elements keep their values.
+// written forms of infinities and NaNs included, the largest double with its sign
+// on overflow, nothing at the end of the text); the failbit stays and the
+// remaining elements keep their values.
 TEST(Text, FailedExtraction)
 {
     struct Case {
@@ -185,8 +186,9 @@ TEST(Text, FailedExtraction)
         reference::Vec want;
     };
     const Case vector_cases[] = {
-        {"1 x 3", {1, 0, 9}},         {"1 2 +", {1, 2, 0}}, {"1e999 2 3", {max, 9, 9}},
-        {"1 -1e999 3", {1, -max, 9}}, {"1 2", {1, 2, 9}},   {"", {9, 9, 9}},
+        {"1 x 3", {1, 0, 9}},         {"1 2 +", {1, 2, 0}},   {"1e999 2 3", {max, 9, 9}},
+        {"1 -1e999 3", {1, -max, 9}}, {"1 2", {1, 2, 9}},     {"", {9, 9, 9}},
+        {"inf 2 3", {0, 9, 9}},       {"1 nan 3", {1, 0, 9}}, {"1 -inf 3", {1, 0, 9}},
     };
     for (const Case& c : vector_cases) {
         SCOPED_TRACE(c.text);
