@@ -10,7 +10,7 @@
 
 namespace {
 
-// " and the system's reason", or nothing when it gave none.
+// ": " and the system's reason for the error, or nothing for no error.
 std::string reason(int error)
 {
     return error != 0 ? std::string(": ") + std::strerror(error) : std::string();
