@@ -11,6 +11,9 @@
 #if defined(TARNVELL_KERNELS_AVX512)
 #include "kernels/avx512/table.hpp"
 #endif
+#if defined(TARNVELL_KERNELS_NEON)
+#include "kernels/neon/table.hpp"
+#endif
 
 namespace tarnvell {
 namespace kernels {
@@ -51,6 +54,10 @@ constexpr InstructionSet instruction_sets[] = {
 #endif
 #if defined(TARNVELL_KERNELS_AVX512)
     {"avx512", x86_has_avx512, avx512::table},
+#endif
+// Advanced SIMD is part of the base 64-bit ARM architecture.
+#if defined(TARNVELL_KERNELS_NEON)
+    {"neon", always, neon::table},
 #endif
 };
 
