@@ -513,4 +513,13 @@ TEST(KernelTable, PortableAlwaysAvailableAndActiveIsTheWidest)
     EXPECT_EQ(std::string(tarnvell::kernels::active_kernels().name), tables.back().name);
 }
 
+#if defined(__aarch64__)
+// Advanced SIMD is part of every 64-bit ARM CPU, so its table is in every such
+// build and always the one that runs.
+TEST(KernelTable, NeonActiveOnAarch64)
+{
+    EXPECT_EQ(std::string(tarnvell::kernels::active_kernels().name), "neon");
+}
+#endif
+
 } // namespace
