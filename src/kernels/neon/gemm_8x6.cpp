@@ -8,9 +8,9 @@
 // Multiply and add (or subtract) are separate instructions, each rounded, as the
 // element order requires; never fmla or fmls. The tile is written in assembly
 // because GCC 12 keeps four of the twenty-four accumulators on the stack when it
-// schedules the same loop written with intrinsics (five loads and stores of the
-// stack per step); here nothing leaves the registers inside the loop, and a pass of
-// four steps spends four instructions on its pointers and branch.
+// schedules the same loop written with intrinsics (a load and a store of each per
+// step); here nothing leaves the registers inside the loop, and a pass of four
+// steps spends four instructions on its pointers and branch.
 #include "kernels/neon/table.hpp"
 
 #include "kernels/neon/gemm_packing.hpp"
