@@ -17,9 +17,9 @@ template <int group>
 void eliminate_rows(const StepColumn* columns, const double* f, std::ptrdiff_t begin, std::ptrdiff_t end)
 {
     // Local copies, which the compiler keeps in registers across the stores.
-    double* to[group];
-    const double* from[group];
-    float64x2_t xk[group];
+    double* to[std::size_t{group}];
+    const double* from[std::size_t{group}];
+    float64x2_t xk[std::size_t{group}];
     for (int c = 0; c < group; ++c) {
         to[c] = columns[c].to;
         from[c] = columns[c].from;
@@ -71,7 +71,7 @@ void subtract_rows(double* x, const double* rows, const double* factors, std::pt
     constexpr int vectors = 8;
     std::ptrdiff_t q0 = 0;
     for (; q0 + 2 * vectors <= count; q0 += 2 * vectors) {
-        float64x2_t v[vectors];
+        float64x2_t v[std::size_t{vectors}];
         for (int r = 0; r < vectors; ++r)
             v[r] = vld1q_f64(x + q0 + 2 * r);
         const double* row = rows + q0;

@@ -21,12 +21,12 @@ template <int count>
 void columns_pass(std::ptrdiff_t rows, const double* const* a, const double* v, double* y)
 {
     constexpr int vectors = 4;
-    float64x2_t vc[count];
+    float64x2_t vc[std::size_t{count}];
     for (int c = 0; c < count; ++c)
         vc[c] = vdupq_n_f64(v[c]);
     std::ptrdiff_t i = 0;
     for (; i + 2 * vectors <= rows; i += 2 * vectors) {
-        float64x2_t s[vectors];
+        float64x2_t s[std::size_t{vectors}];
         for (int r = 0; r < vectors; ++r)
             s[r] = vld1q_f64(y + i + 2 * r);
         for (int c = 0; c < count; ++c)
