@@ -2,11 +2,11 @@
 #ifndef TARNVELL_TESTS_GENERATE_HPP
 #define TARNVELL_TESTS_GENERATE_HPP
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/reference.hpp"
@@ -24,11 +24,16 @@ enum class Values {
 inline const char* name(Values v)
 {
     switch (v) {
-    case Values::random: return "random";
-    case Values::integers: return "integers";
-    case Values::special: return "special";
-    case Values::zeros: return "zeros";
-    case Values::huge: return "huge";
+    case Values::random:
+        return "random";
+    case Values::integers:
+        return "integers";
+    case Values::special:
+        return "special";
+    case Values::zeros:
+        return "zeros";
+    case Values::huge:
+        return "huge";
     }
     return "?";
 }
@@ -40,10 +45,14 @@ public:
     double value(Values kind)
     {
         switch (kind) {
-        case Values::random: return uniform(engine);
-        case Values::integers: return static_cast<double>(pick(7)) - 3.0;
-        case Values::zeros: return pick(2) ? 0.0 : -0.0;
-        case Values::huge: return (pick(2) ? 1.0 : -1.0) * std::numeric_limits<double>::max() * (0.5 + 0.5 * uniform01());
+        case Values::random:
+            return uniform();
+        case Values::integers:
+            return static_cast<double>(pick(7)) - 3.0;
+        case Values::zeros:
+            return pick(2) ? 0.0 : -0.0;
+        case Values::huge:
+            return (pick(2) ? 1.0 : -1.0) * std::numeric_limits<double>::max() * (0.5 + 0.5 * uniform01());
         case Values::special: {
             static const double specials[] = {0.0,
                                               -0.0,
@@ -59,7 +68,7 @@ public:
                                               1.0,
                                               -1.0};
             const unsigned n = sizeof specials / sizeof specials[0];
-            return pick(3) == 0 ? specials[pick(n)] : uniform(engine);
+            return pick(3) == 0 ? specials[pick(n)] : uniform();
         }
         }
         return 0.0;
@@ -90,19 +99,23 @@ public:
         std::vector<int> order(static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i)
             order[static_cast<std::size_t>(i)] = i;
-        std::shuffle(order.begin(), order.end(), engine);
+        for (int i = n - 1; i > 0; --i)
+            std::swap(order[static_cast<std::size_t>(i)], order[pick(static_cast<unsigned>(i) + 1)]);
         for (int i = 0; i < n; ++i)
             m.at(i, order[static_cast<std::size_t>(i)]) = entries[pick(6)];
         return m;
     }
 
-    unsigned pick(unsigned n) { return std::uniform_int_distribution<unsigned>(0, n - 1)(engine); }
+    // The draws are written out instead of taken from <random>'s distributions,
+    // whose algorithms each standard library chooses: a seed gives the same inputs
+    // with libstdc++ and libc++ (Emscripten's), so their results can be compared.
+    unsigned pick(unsigned n) { return static_cast<unsigned>(engine() % n); }
 
 private:
-    double uniform01() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine); }
+    double uniform01() { return static_cast<double>(engine() >> 11) * 0x1p-53; } // [0, 1), exact
+    double uniform() { return 2.0 * uniform01() - 1.0; }                         // [-1, 1), exact
 
     std::mt19937_64 engine;
-    std::uniform_real_distribution<double> uniform{-1.0, 1.0};
 };
 
 } // namespace support
