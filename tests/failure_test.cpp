@@ -16,6 +16,7 @@
 
 #include "support/bits.hpp"
 #include "support/build.hpp"
+#include "support/captured_errors.hpp"
 #include "support/child.hpp"
 #include "support/convert.hpp"
 #include "support/reference.hpp"
@@ -97,18 +98,6 @@ TEST(ContinueForm, MessageThenTheProductGoesOn)
         expect_child(c, "synced", "cout text|printf text|");
 }
 
-// Replaces std::cerr's buffer for the lifetime of the object.
-class CapturedErrors {
-public:
-    CapturedErrors() : saved(std::cerr.rdbuf(text.rdbuf())) {}
-    ~CapturedErrors() { std::cerr.rdbuf(saved); }
-    std::string str() const { return text.str(); }
-
-private:
-    std::ostringstream text;
-    std::streambuf* saved;
-};
-
 // Columns beyond the vector hold NaN and elements beyond the matrix's columns are
 // NaN, so anything outside the common part would show.
 TEST(ContinueForm, ProductUsesTheColumnsBothHave)
@@ -128,7 +117,7 @@ TEST(ContinueForm, ProductUsesTheColumnsBothHave)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CapturedErrors errors;
+        support::CapturedErrors errors;
         const Vector y = c.a * c.v;
         EXPECT_EQ(errors.str(), matrix_vector_message);
         EXPECT_TRUE(same_bits_as(y, c.want));
@@ -141,7 +130,7 @@ TEST(ContinueForm, SolveSystemWithAnUnequalRightSide)
     const reference::Mat inverse = reference::inverse(to_reference(a)).value;
     for (const reference::Vec& b : {reference::Vec{7}, reference::Vec{7, 2, 5}}) {
         SCOPED_TRACE(b.size());
-        CapturedErrors errors;
+        support::CapturedErrors errors;
         const SystemEq system(a, support::to_library(b));
         EXPECT_TRUE(same_bits_as(system.SolveSystem(), reference::product(inverse, b)));
         EXPECT_EQ(errors.str(), matrix_vector_message);
@@ -150,7 +139,7 @@ TEST(ContinueForm, SolveSystemWithAnUnequalRightSide)
 
 TEST(ContinueForm, ConformingOperandsWriteNothing)
 {
-    CapturedErrors errors;
+    support::CapturedErrors errors;
     static_cast<void>(matrix_of({{1, 2}}) * vector_of({3, 4}));
     static_cast<void>(Matrix(0, 0) * Vector(0));
     static_cast<void>(SystemEq(matrix_of({{2}}), vector_of({4})).SolveSystem());

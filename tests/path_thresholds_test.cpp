@@ -12,6 +12,7 @@
 #include "kernels/kernel_table.hpp"
 #include "matrix/column_pointers.hpp"
 #include "support/bits.hpp"
+#include "support/captured_errors.hpp"
 #include "support/convert.hpp"
 #include "support/generate.hpp"
 #include "support/reference.hpp"
@@ -88,10 +89,9 @@ TEST(PathThresholds, MatrixVectorProductWithAnUnequalVector)
                              std::to_string(size));
                 const reference::Mat a = gen.mat(rows, cols, Values::special);
                 const reference::Vec v = gen.vec(size, Values::special);
-                ::testing::internal::CaptureStderr();
+                support::CapturedErrors errors;
                 const tarnvell::Vector y = to_library(a) * to_library(v);
-                EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-                          "\nThe number of column of matrix <> the size of vector\n");
+                EXPECT_EQ(errors.str(), "\nThe number of column of matrix <> the size of vector\n");
                 EXPECT_TRUE(same_bits_as(y, reference::product(a, v)));
             }
 }
@@ -108,21 +108,20 @@ TEST(PathThresholds, SolveSystemWithAnUnequalRightSide)
             const reference::Mat a = gen.mat(n, n, Values::random);
             const reference::Vec b = gen.vec(size, Values::special);
             const tarnvell::SystemEq system(to_library(a), to_library(b));
-            ::testing::internal::CaptureStderr();
+            support::CapturedErrors errors;
             const tarnvell::Vector x = system.SolveSystem();
-            EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-                      "\nThe number of column of matrix <> the size of vector\n");
+            EXPECT_EQ(errors.str(), "\nThe number of column of matrix <> the size of vector\n");
             EXPECT_TRUE(same_bits_as(x, reference::product(reference::inverse(a).value, b)));
 
             const tarnvell::SystemEq singular(tarnvell::Matrix(n, n), to_library(b));
-            ::testing::internal::CaptureStderr();
+            support::CapturedErrors singular_errors;
             try {
                 static_cast<void>(singular.SolveSystem());
                 ADD_FAILURE() << "no exception";
             } catch (const char* message) {
                 EXPECT_EQ(std::string(message), "Division the line by zero");
             }
-            EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+            EXPECT_EQ(singular_errors.str(), "");
         }
 }
 
