@@ -1,9 +1,10 @@
 // result_bits SYSTEM OUTPUT: writes to the file OUTPUT the library's results on
 // fixed inputs: every double as its 64-bit pattern in hex (any NaN as "nan", its
 // payload being no part of the result), the text forms as the streams write them,
-// numbers read back from hard decimal texts, and the solution of the system in the
-// file SYSTEM as tarnvell-solve prints it. The same program built for two platforms
-// must write the same bytes.
+// numbers read back from hard decimal texts, the texts the standard libraries read
+// differently each checked against its own library's known result, and the
+// solution of the system in the file SYSTEM as tarnvell-solve prints it. The same program built for two
+// platforms must write the same bytes.
 #include <tarnvell/tarnvell.hpp>
 
 #include <cmath>
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "support/convert.hpp"
+#include "support/extraction.hpp"
 #include "support/generate.hpp"
 #include "system_reader.hpp"
 
@@ -111,15 +113,49 @@ void put_text(std::ostream& out)
     out << "text:\n" << text.str();
 
     // Decimal texts next to rounding boundaries: each must come back as the double
-    // nearest to it.
-    std::istringstream hard("0.1 1e23 9007199254740993 2.2250738585072011e-308 4.9406564584124654e-324 "
-                            "2.4703282292062328e-324 1.7976931348623157e308 8.98846567431158e307 "
-                            "1.00000000000000011102230246251565404236316680908203125 "
-                            "1.00000000000000011102230246251565404236316680908203126 "
-                            "0.3000000000000000444089209850062616169452667236328125");
-    Vector read(11);
-    hard >> read;
+    // nearest to it. Each is read from a stream of its own, so that a failbit on
+    // one (libc++ sets it on some subnormal texts) leaves the others be.
+    const char* const hard[] = {"0.1",
+                                "1e23",
+                                "9007199254740993",
+                                "2.2250738585072011e-308",
+                                "4.9406564584124654e-324",
+                                "2.4703282292062328e-324",
+                                "1.7976931348623157e308",
+                                "8.98846567431158e307",
+                                "1.00000000000000011102230246251565404236316680908203125",
+                                "1.00000000000000011102230246251565404236316680908203126",
+                                "0.3000000000000000444089209850062616169452667236328125"};
+    Vector read(static_cast<int>(sizeof hard / sizeof hard[0]));
+    for (int i = 0; i < read.size(); ++i) {
+        std::istringstream in(hard[i]);
+        Vector one(1);
+        in >> one;
+        read[i] = one[0];
+    }
     put(out, "read", read);
+}
+
+// The texts on which libstdc++ and libc++ differ (overflow, subnormals): each
+// outcome is compared with what this build's standard library is known to do, and
+// the line says so, so that the file is the same with either library.
+void put_differing_extractions(std::ostream& out)
+{
+    out << "read where the standard libraries differ:\n";
+    for (const support::Extraction& known : support::differing_extractions) {
+        std::istringstream in(known.text);
+        Vector one(1);
+        in >> one;
+        std::uint64_t bits;
+        std::memcpy(&bits, &one[0], sizeof bits);
+        out << ' ' << known.text << ": ";
+        if (bits == known.bits && in.fail() == known.failed) {
+            out << "as the standard library is known to read it\n";
+            continue;
+        }
+        out << std::hex << bits << (in.fail() ? " failbit" : "") << ", where " << support::standard_library
+            << " is known to give " << known.bits << (known.failed ? " failbit" : "") << std::dec << '\n';
+    }
 }
 
 } // namespace
@@ -142,6 +178,7 @@ int main(int argc, char** argv)
         << std::setprecision(6);
     put_arithmetic(out);
     put_text(out);
+    put_differing_extractions(out);
     out.close();
     return out ? 0 : 1;
 }

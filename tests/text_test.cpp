@@ -15,8 +15,10 @@
 #include "support/bits.hpp"
 #include "support/build.hpp"
 #include "support/convert.hpp"
+#include "support/extraction.hpp"
 
 using support::matrix_of;
+using support::overflowed;
 using support::same_bits_as;
 using support::to_reference;
 using support::vector_of;
@@ -176,9 +178,9 @@ TEST(Text, WrittenAtFullPrecisionReadsBackExactly)
 }
 
 // The element gets what the standard extraction stores (0 when malformed, the
-// written forms of infinities and NaNs included, the largest double with its sign
-// on overflow, nothing at the end of the text); the failbit stays and the
-// remaining elements keep their values.
+// written forms of infinities and NaNs included; on overflow the largest double
+// with its sign with libstdc++ and infinity with libc++; nothing at the end of the
+// text); the failbit stays and the remaining elements keep their values.
 TEST(Text, FailedExtraction)
 {
     struct Case {
@@ -186,9 +188,15 @@ TEST(Text, FailedExtraction)
         reference::Vec want;
     };
     const Case vector_cases[] = {
-        {"1 x 3", {1, 0, 9}},         {"1 2 +", {1, 2, 0}},   {"1e999 2 3", {max, 9, 9}},
-        {"1 -1e999 3", {1, -max, 9}}, {"1 2", {1, 2, 9}},     {"", {9, 9, 9}},
-        {"inf 2 3", {0, 9, 9}},       {"1 nan 3", {1, 0, 9}}, {"1 -inf 3", {1, 0, 9}},
+        {"1 x 3", {1, 0, 9}},
+        {"1 2 +", {1, 2, 0}},
+        {"1e999 2 3", {overflowed, 9, 9}},
+        {"1 -1e999 3", {1, -overflowed, 9}},
+        {"1 2", {1, 2, 9}},
+        {"", {9, 9, 9}},
+        {"inf 2 3", {0, 9, 9}},
+        {"1 nan 3", {1, 0, 9}},
+        {"1 -inf 3", {1, 0, 9}},
     };
     for (const Case& c : vector_cases) {
         SCOPED_TRACE(c.text);
@@ -201,7 +209,7 @@ TEST(Text, FailedExtraction)
 
     const Case matrix_cases[] = {
         {"1 2 x 4", {1, 2, 0, 9, 9, 9}},
-        {"1 2 3 -1e999 5 6", {1, 2, 3, -max, 9, 9}},
+        {"1 2 3 -1e999 5 6", {1, 2, 3, -overflowed, 9, 9}},
         {"1 2 3 4", {1, 2, 3, 4, 9, 9}},
     };
     for (const Case& c : matrix_cases) {
@@ -215,6 +223,20 @@ TEST(Text, FailedExtraction)
             for (int j = 0; j < 3; ++j)
                 want.at(i, j) = c.want[static_cast<std::size_t>(3 * i + j)];
         EXPECT_TRUE(same_bits_as(m, want));
+    }
+}
+
+// Overflowing and subnormal texts, where each standard library reads in its own
+// way: the element and the failbit are what this build's library is known to give.
+TEST(Text, ExtractionWhereTheStandardLibrariesDiffer)
+{
+    for (const support::Extraction& known : support::differing_extractions) {
+        SCOPED_TRACE(std::string(known.text) + " with " + support::standard_library);
+        std::istringstream in(known.text);
+        Vector v(1);
+        in >> v;
+        EXPECT_EQ(in.fail(), known.failed);
+        EXPECT_EQ(support::bits_of(v[0]), known.bits);
     }
 }
 
