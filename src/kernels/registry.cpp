@@ -14,6 +14,9 @@
 #if defined(TARNVELL_KERNELS_NEON)
 #include "kernels/neon/table.hpp"
 #endif
+#if defined(TARNVELL_KERNELS_SIMD128)
+#include "kernels/simd128/table.hpp"
+#endif
 
 namespace tarnvell {
 namespace kernels {
@@ -58,6 +61,10 @@ constexpr InstructionSet instruction_sets[] = {
 // Advanced SIMD is part of the base 64-bit ARM architecture.
 #if defined(TARNVELL_KERNELS_NEON)
     {"neon", always, neon::table},
+#endif
+#if defined(TARNVELL_KERNELS_SIMD128)
+    // Chosen when the library is built: the module holds SIMD only when asked.
+    {"simd128", always, simd128::table},
 #endif
 };
 
