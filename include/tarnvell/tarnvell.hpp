@@ -63,7 +63,7 @@ struct Access;
 class Vector {
 public:
     /// n elements, all +0.0. O(n), one allocation. A negative n throws
-    /// std::bad_array_new_length.
+    /// std::bad_array_new_length (std::bad_alloc in WebAssembly builds).
     TARNVELL_API explicit Vector(int n);
     /// Deep copy. O(n), one allocation.
     TARNVELL_API Vector(const Vector& source);
@@ -151,7 +151,11 @@ TARNVELL_API std::ostream& operator<<(std::ostream& out, const Vector& v);
 /// 1, ...; the size never changes. A failed extraction (a word that is no
 /// number, inf and nan included) stores what the standard extraction stores,
 /// leaves the failbit set for the caller and the remaining elements as they
-/// were. O(n).
+/// were. Standard libraries differ on numbers beyond the range of normal
+/// doubles: libstdc++ stores the largest double with failbit on overflow and
+/// reads subnormal numbers; libc++ (macOS, Emscripten) stores infinity with
+/// failbit on overflow and sets failbit on most subnormal numbers, keeping their
+/// value. O(n).
 TARNVELL_API std::istream& operator>>(std::istream& in, Vector& v);
 
 /// A dense rows() x cols() matrix of doubles stored by columns, deep-copied on copy.
@@ -257,7 +261,8 @@ private:
 TARNVELL_API std::ostream& operator<<(std::ostream& out, const Matrix& m);
 /// Reads rows() * cols() numbers row after row with the stream's formatted
 /// extraction; the shape never changes. A failed extraction (inf and nan
-/// included) leaves the failbit set and the remaining elements as they were.
+/// included) leaves the failbit set and the remaining elements as they were;
+/// overflowing and subnormal numbers read as with the Vector's operator>>.
 /// O(rows * cols).
 TARNVELL_API std::istream& operator>>(std::istream& in, Matrix& m);
 
