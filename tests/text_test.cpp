@@ -177,10 +177,11 @@ TEST(Text, WrittenAtFullPrecisionReadsBackExactly)
     EXPECT_TRUE(same_bits_as(back, to_reference(v)));
 }
 
-// The element gets what the standard extraction stores (0 when malformed, the
-// written forms of infinities and NaNs included; on overflow the largest double
-// with its sign with libstdc++ and infinity with libc++; nothing at the end of the
-// text); the failbit stays and the remaining elements keep their values.
+// The element gets what the standard extraction stores (0 when malformed, with
+// libstdc++ the written forms of infinities and NaNs included; on overflow the
+// largest double with its sign with libstdc++ and infinity with libc++; nothing at
+// the end of the text); the failbit stays and the remaining elements keep their
+// values.
 TEST(Text, FailedExtraction)
 {
     struct Case {
@@ -194,9 +195,11 @@ TEST(Text, FailedExtraction)
         {"1 -1e999 3", {1, -overflowed, 9}},
         {"1 2", {1, 2, 9}},
         {"", {9, 9, 9}},
+#if !defined(_LIBCPP_VERSION) // libc++ reads these words as numbers (see below)
         {"inf 2 3", {0, 9, 9}},
         {"1 nan 3", {1, 0, 9}},
         {"1 -inf 3", {1, 0, 9}},
+#endif
     };
     for (const Case& c : vector_cases) {
         SCOPED_TRACE(c.text);
@@ -226,8 +229,9 @@ TEST(Text, FailedExtraction)
     }
 }
 
-// Overflowing and subnormal texts, where each standard library reads in its own
-// way: the element and the failbit are what this build's library is known to give.
+// Overflowing and subnormal texts and the words inf and nan, where each standard
+// library reads in its own way: the element and the failbit are what this build's
+// library is known to give.
 TEST(Text, ExtractionWhereTheStandardLibrariesDiffer)
 {
     for (const support::Extraction& known : support::differing_extractions) {

@@ -63,7 +63,7 @@ struct Access;
 class Vector {
 public:
     /// n elements, all +0.0. O(n), one allocation. A negative n throws
-    /// std::bad_array_new_length (std::bad_alloc in WebAssembly builds).
+    /// std::bad_array_new_length.
     TARNVELL_API explicit Vector(int n);
     /// Deep copy. O(n), one allocation.
     TARNVELL_API Vector(const Vector& source);
@@ -145,17 +145,17 @@ TARNVELL_API double V_cos(const Vector& a, const Vector& b);
 /// nothing for size 0. The default precision, 6 digits, loses digits: with
 /// std::setprecision(17) every finite element reads back to the same bits.
 /// Infinities and NaNs are written as inf, -inf and nan, which operator>> cannot
-/// read. O(n).
+/// read with libstdc++ (libc++ reads them). O(n).
 TARNVELL_API std::ostream& operator<<(std::ostream& out, const Vector& v);
 /// Reads size() numbers with the stream's formatted extraction into elements 0,
 /// 1, ...; the size never changes. A failed extraction (a word that is no
-/// number, inf and nan included) stores what the standard extraction stores,
-/// leaves the failbit set for the caller and the remaining elements as they
-/// were. Standard libraries differ on numbers beyond the range of normal
-/// doubles: libstdc++ stores the largest double with failbit on overflow and
-/// reads subnormal numbers; libc++ (macOS, Emscripten) stores infinity with
-/// failbit on overflow and sets failbit on most subnormal numbers, keeping their
-/// value. O(n).
+/// number, with libstdc++ inf and nan included) stores what the standard
+/// extraction stores, leaves the failbit set for the caller and the remaining
+/// elements as they were. Standard libraries differ on numbers beyond the range
+/// of normal doubles: libstdc++ stores the largest double with failbit on
+/// overflow and reads subnormal numbers; libc++ (macOS, Emscripten) stores
+/// infinity with failbit on overflow, sets failbit on most subnormal numbers,
+/// keeping their value, and reads inf, -inf and nan. O(n).
 TARNVELL_API std::istream& operator>>(std::istream& in, Vector& v);
 
 /// A dense rows() x cols() matrix of doubles stored by columns, deep-copied on copy.
@@ -257,13 +257,13 @@ private:
 /// the stream's formatted insertion, then a line feed and a flush. A matrix with
 /// no columns writes an empty line per row. As for a Vector, 17 digits
 /// (std::setprecision(17)) read back to the same bits, and inf and nan cannot be
-/// read back. O(rows * cols).
+/// read back with libstdc++. O(rows * cols).
 TARNVELL_API std::ostream& operator<<(std::ostream& out, const Matrix& m);
 /// Reads rows() * cols() numbers row after row with the stream's formatted
-/// extraction; the shape never changes. A failed extraction (inf and nan
-/// included) leaves the failbit set and the remaining elements as they were;
-/// overflowing and subnormal numbers read as with the Vector's operator>>.
-/// O(rows * cols).
+/// extraction; the shape never changes. A failed extraction (with libstdc++ inf
+/// and nan included) leaves the failbit set and the remaining elements as they
+/// were; overflowing and subnormal numbers, inf and nan read as with the Vector's
+/// operator>>. O(rows * cols).
 TARNVELL_API std::istream& operator>>(std::istream& in, Matrix& m);
 
 /// The square linear system coefficients * x = rightSide.

@@ -1,12 +1,14 @@
 // What `in >> double` is known to do with each standard library where libstdc++
 // and libc++ differ. Both store the double nearest to an ordinary text; they part
-// on texts beyond the range of normal doubles:
+// on texts beyond the range of normal doubles and on the words inf and nan:
 //   libstdc++: an overflowing text stores the largest double with its sign and
-//              sets failbit; a subnormal text is read without failbit.
+//              sets failbit; a subnormal text is read without failbit; inf, -inf
+//              and nan are no numbers (0 and failbit).
 //   libc++:    stores what strtod returns and sets failbit when strtod reports a
 //              range error: infinity with its sign on overflow; a subnormal value
 //              with failbit when the C library reports underflow, which
-//              Emscripten's does for most subnormal texts.
+//              Emscripten's does for most subnormal texts; inf, -inf and nan are
+//              read as the infinities and a quiet NaN.
 #ifndef TARNVELL_TESTS_EXTRACTION_HPP
 #define TARNVELL_TESTS_EXTRACTION_HPP
 
@@ -40,6 +42,9 @@ constexpr Extraction differing_extractions[] = {
     {"4.9406564584124654e-324", 0x0000000000000001, false},
     {"1e309", 0x7ff0000000000000, true},
     {"-1e400", 0xfff0000000000000, true},
+    {"inf", 0x7ff0000000000000, false},
+    {"-inf", 0xfff0000000000000, false},
+    {"nan", 0x7ff8000000000000, false},
 #else
     {"5e-324", 0x0000000000000001, false},
     {"1e-310", 0x000012688b70e62b, false},
@@ -47,6 +52,9 @@ constexpr Extraction differing_extractions[] = {
     {"4.9406564584124654e-324", 0x0000000000000001, false},
     {"1e309", 0x7fefffffffffffff, true},
     {"-1e400", 0xffefffffffffffff, true},
+    {"inf", 0x0000000000000000, true},
+    {"-inf", 0x0000000000000000, true},
+    {"nan", 0x0000000000000000, true},
 #endif
 };
 
