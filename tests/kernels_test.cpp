@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -521,5 +522,15 @@ TEST(KernelTable, NeonActiveOnAarch64)
     EXPECT_EQ(std::string(tarnvell::kernels::active_kernels().name), "neon");
 }
 #endif
+
+// Runs on a CPU of known features (an emulated one) name the table it must choose in
+// TARNVELL_EXPECTED_KERNELS; elsewhere there is nothing to expect.
+TEST(KernelTable, ActiveIsTheOneExpectedForThisCpu)
+{
+    const char* expected = std::getenv("TARNVELL_EXPECTED_KERNELS");
+    if (expected == nullptr)
+        GTEST_SKIP() << "TARNVELL_EXPECTED_KERNELS is not set";
+    EXPECT_EQ(std::string(tarnvell::kernels::active_kernels().name), expected);
+}
 
 } // namespace
