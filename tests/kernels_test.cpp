@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kernels/gemm_workspace.hpp"
 #include "kernels/kernel_table.hpp"
 #include "support/bits.hpp"
 #include "support/generate.hpp"
@@ -192,6 +193,40 @@ TEST(GemmKernels, EveryStepCountOfOneTile)
                     EXPECT_TRUE(same_bits_as(run_update(v, op, a, b, c), plain_update(op, a, b, c)));
             }
     }
+}
+
+// One workspace for a run of updates of different shapes, as an operation makes
+// them: what an earlier update left in the packing buffers and the edge tile never
+// reaches a later one's result.
+TEST(GemmKernels, OneWorkspaceForManyUpdates)
+{
+    Generator gen(17);
+    for (const KernelTable& table : tarnvell::kernels::available_kernels())
+        for (const GemmVariant& v : {table.gemm, with_small_blocks(table.gemm)}) {
+            const int mr = static_cast<int>(v.mr), nr = static_cast<int>(v.nr);
+            const int shapes[][3] = {{3 * mr + 1, 2 * nr + 3, 9},
+                                     {mr - 1, nr + 1, 4},
+                                     {2 * mr, nr - 1, 9},
+                                     {1, 1, 1},
+                                     {3 * mr + 1, 2 * nr + 3, 2}};
+            tarnvell::kernels::GemmWorkspace workspace(v, 3 * mr + 1, 2 * nr + 3, 9);
+            for (const auto& s : shapes)
+                for (Update op : {Update::assign, Update::add, Update::subtract}) {
+                    const int m = s[0], n = s[1], k = s[2];
+                    SCOPED_TRACE(describe(table, v, m, n, k, Values::special));
+                    const reference::Mat a = gen.mat(m, k, Values::special),
+                                         b = gen.mat(k, n, Values::special);
+                    reference::Mat c = gen.mat(m, n, Values::special);
+                    const reference::Mat want =
+                        op == Update::assign ? reference::product(a, b) : plain_update(op, a, b, c);
+                    const std::vector<const double*> a_columns = columns_of(a), b_columns = columns_of(b);
+                    const std::vector<double*> c_columns = columns_of(c);
+                    tarnvell::kernels::update(workspace, op, m, n, k, Operand::table(a_columns.data()),
+                                              Operand::table(b_columns.data()),
+                                              Target::table(c_columns.data()));
+                    EXPECT_TRUE(same_bits_as(c, want));
+                }
+        }
 }
 
 // Terms that cancel: the result depends on the order of the sum, e.g.

@@ -9,7 +9,8 @@
 //                       order of a product, without reading C's previous values.
 // Speed comes only from updating many elements of C at once; one element's terms
 // are never reordered. C must not overlap A or B. The extra memory is two packing
-// buffers bounded by the variant's block sizes, allocated per call.
+// buffers bounded by the variant's block sizes, from a workspace that an operation
+// making several updates reuses (gemm_workspace.hpp) or made by the call.
 #ifndef TARNVELL_SRC_KERNELS_GEMM_HPP
 #define TARNVELL_SRC_KERNELS_GEMM_HPP
 

@@ -10,9 +10,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
+#include "kernels/gemm_workspace.hpp"
 #include "kernels/kernel_table.hpp"
 
 namespace tarnvell {
@@ -34,30 +33,14 @@ Index balanced(Index extent, Index limit, Index unit)
     return std::min(limit, round_up((extent + blocks - 1) / blocks, unit));
 }
 
-// A packing buffer starting on a cache line, so a kernel's vector loads never
-// straddle two lines.
-class PackBuffer {
-public:
-    explicit PackBuffer(Index count) : storage(new double[static_cast<std::size_t>(count + line)]) {}
-    double* get() const
-    {
-        const auto address = reinterpret_cast<std::uintptr_t>(storage.get());
-        return storage.get() + (line - address / sizeof(double) % line) % line;
-    }
-
-private:
-    static constexpr Index line = 64 / sizeof(double);
-    std::unique_ptr<double[]> storage;
-};
-
-// Per-call state: the variant, its packing buffers (no larger than the blocks, nor
-// than the operands) and a tile for edges.
+// This call's blocks and packing buffers (no larger than the blocks, nor than the
+// operands), from the operation's workspace.
 class Blocked {
 public:
-    Blocked(const GemmVariant& v, Update op, Index m, Index n, Index k)
-        : variant(v), op(op), mc(balanced(m, v.mc, v.mr)), kc(balanced(k, v.kc, 1)),
-          nc(balanced(n, v.nc, v.nr)), a_pack(mc * kc), b_pack(kc * nc),
-          edge(static_cast<std::size_t>(v.mr * v.nr)), columns(static_cast<std::size_t>(v.nr))
+    Blocked(const GemmWorkspace& w, Update op, Index m, Index n, Index k)
+        : variant(w.variant()), op(op), mc(balanced(m, variant.mc, variant.mr)),
+          kc(balanced(k, variant.kc, 1)), nc(balanced(n, variant.nc, variant.nr)), a_pack(w.a_pack()),
+          b_pack(w.b_pack()), edge(w.edge()), columns(w.tile())
     {}
 
     void run(Index m, Index n, Index k, const Operand& a, const Operand& b, const Target& c)
@@ -73,10 +56,10 @@ public:
                 const PartialKernel partial = fresh                    ? variant.partial_assign
                                               : op == Update::subtract ? variant.partial_subtract
                                                                        : variant.partial_add;
-                variant.pack_b(shifted(b, pc, jc), steps, cols, b_pack.get());
+                variant.pack_b(shifted(b, pc, jc), steps, cols, b_pack);
                 for (Index ic = 0; ic < m; ic += mc) {
                     const Index rows = std::min(mc, m - ic);
-                    variant.pack_a(shifted(a, ic, pc), rows, steps, a_pack.get());
+                    variant.pack_a(shifted(a, ic, pc), rows, steps, a_pack);
                     update_block(kernel, partial, fresh, rows, cols, steps, shifted(c, ic, jc));
                 }
             }
@@ -89,21 +72,20 @@ private:
                       Index steps, const Target& c)
     {
         const Index mr = variant.mr, nr = variant.nr;
-        const double* b_panel = b_pack.get();
+        const double* b_panel = b_pack;
         for (Index jr = 0; jr < cols; jr += nr, b_panel += steps * nr) {
-            const double* a_panel = a_pack.get();
+            const double* a_panel = a_pack;
             for (Index ir = 0; ir < rows; ir += mr, a_panel += steps * mr) {
                 const Index height = std::min(mr, rows - ir), width = std::min(nr, cols - jr);
                 if (row_step(c) == 1 && (height == mr || partial)) {
                     // Columns past a narrow tile's width are computed into the edge
                     // tile and dropped.
                     for (Index j = 0; j < nr; ++j)
-                        columns[static_cast<std::size_t>(j)] =
-                            j < width ? column(c, jr + j) + ir : edge.data() + j * mr;
+                        columns[j] = j < width ? column(c, jr + j) + ir : edge + j * mr;
                     if (height == mr)
-                        kernel(steps, a_panel, b_panel, columns.data());
+                        kernel(steps, a_panel, b_panel, columns);
                     else
-                        partial(steps, a_panel, b_panel, columns.data(), height);
+                        partial(steps, a_panel, b_panel, columns, height);
                 } else {
                     update_edge(kernel, fresh, steps, a_panel, b_panel, shifted(c, ir, jr), height, width);
                 }
@@ -118,40 +100,75 @@ private:
     {
         const Index mr = variant.mr, step = row_step(c);
         for (Index j = 0; j < variant.nr; ++j) {
-            double* tile = edge.data() + j * mr;
-            columns[static_cast<std::size_t>(j)] = tile;
+            double* tile = edge + j * mr;
+            columns[j] = tile;
             for (Index i = 0; i < mr; ++i)
                 tile[i] = !fresh && j < width && i < height ? column(c, j)[i * step] : 0.0;
         }
-        kernel(kc, a_panel, b_panel, columns.data());
+        kernel(kc, a_panel, b_panel, columns);
         for (Index j = 0; j < width; ++j)
             for (Index i = 0; i < height; ++i)
-                column(c, j)[i * step] = edge[static_cast<std::size_t>(j * mr + i)];
+                column(c, j)[i * step] = edge[j * mr + i];
     }
 
     const GemmVariant& variant;
     const Update op;
     const Index mc, kc, nc; // this call's blocks
-    PackBuffer a_pack, b_pack;
-    std::vector<double> edge;
-    std::vector<double*> columns;
+    double* const a_pack;
+    double* const b_pack;
+    double* const edge;
+    double** const columns;
 };
+
+constexpr Index line = 64 / sizeof(double); // doubles in a cache line
+
+// The first cache line boundary at or after p.
+double* on_line(double* p)
+{
+    const auto address = reinterpret_cast<std::uintptr_t>(p);
+    return p + (line - address / sizeof(double) % line) % line;
+}
+
+// An update of an empty shape or an empty sum, which needs no storage: an
+// assignment leaves +0.0, an update changes nothing. Returns whether it was one.
+bool without_terms(Update op, Index m, Index n, Index k, const Target& c)
+{
+    if (m > 0 && n > 0 && k > 0)
+        return false;
+    if (op == Update::assign)
+        for (Index j = 0; j < n; ++j)
+            for (Index i = 0; i < m; ++i)
+                column(c, j)[i * row_step(c)] = 0.0;
+    return true;
+}
 
 } // namespace
 
+GemmWorkspace::GemmWorkspace(const GemmVariant& v, Index m, Index n, Index k) : gemm(v)
+{
+    // The largest blocks any update of at most m x n x k takes (see balanced).
+    const Index mc = std::min(v.mc, round_up(m, v.mr)), kc = std::min(v.kc, k),
+                nc = std::min(v.nc, round_up(n, v.nr));
+    const Index a_size = round_up(mc * kc, line), b_size = round_up(kc * nc, line);
+    doubles.reset(new double[static_cast<std::size_t>(line + a_size + b_size + v.mr * v.nr)]);
+    columns.reset(new double*[static_cast<std::size_t>(v.nr)]);
+    a_block = on_line(doubles.get());
+    b_block = a_block + a_size;
+    edge_tile = b_block + b_size;
+}
+
+void update(GemmWorkspace& workspace, Update op, Index m, Index n, Index k, Operand a, Operand b, Target c)
+{
+    if (!without_terms(op, m, n, k, c))
+        Blocked(workspace, op, m, n, k).run(m, n, k, a, b, c);
+}
+
 void update(const GemmVariant& variant, Update op, Index m, Index n, Index k, Operand a, Operand b, Target c)
 {
-    if (m <= 0 || n <= 0)
+    if (without_terms(op, m, n, k, c))
         return;
-    if (k <= 0) {
-        // An empty sum: an assignment leaves +0.0, an update changes nothing.
-        if (op == Update::assign)
-            for (Index j = 0; j < n; ++j)
-                for (Index i = 0; i < m; ++i)
-                    column(c, j)[i * row_step(c)] = 0.0;
-        return;
-    }
-    Blocked(variant, op, m, n, k).run(m, n, k, a, b, c);
+    GemmWorkspace workspace(variant, m, n, k);
+    Blocked(workspace, op, m, n, k).run(m, n, k, a, b, c);
 }
 
 void update(Update op, Index m, Index n, Index k, Operand a, Operand b, Target c)

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "kernels/column_elimination.hpp"
+#include "kernels/gemm_workspace.hpp"
 
 namespace tarnvell {
 namespace inversion {
@@ -35,7 +36,6 @@ namespace inversion {
 namespace {
 
 using Index = std::ptrdiff_t;
-using Columns = std::vector<double*>;
 
 // Steps whose columns are updated at every step, without delay.
 constexpr Index leaf_steps = 16;
@@ -53,11 +53,12 @@ class Blocked {
 public:
     Blocked(Index size, const double* const* operand, double* const* result, const kernels::GemmVariant& gemm,
             const kernels::EliminationKernels& elimination, Index block_steps)
-        : n(size), block(std::min(block_steps, std::max<Index>(size, 1))), result(result), gemm(gemm),
-          elimination(elimination), working(buffer(n * n)), shared(buffer(n)), pivot_rows(buffer(block * n)),
-          x(static_cast<std::size_t>(n)), owner(static_cast<std::size_t>(n)),
-          origin(static_cast<std::size_t>(n)), pivots(static_cast<std::size_t>(block)),
-          swaps(static_cast<std::size_t>(block)), block_sources(static_cast<std::size_t>(block))
+        : n(size), block(std::min(block_steps, std::max<Index>(size, 1))), result(result),
+          elimination(elimination), products(gemm, n, n, block), working(buffer(n * n)), shared(buffer(n)),
+          pivot_rows(buffer(block * n)), x(static_cast<std::size_t>(n)), late(static_cast<std::size_t>(n)),
+          owner(static_cast<std::size_t>(n)), origin(static_cast<std::size_t>(n)),
+          pivots(static_cast<std::size_t>(block)), swaps(static_cast<std::size_t>(block)),
+          block_sources(static_cast<std::size_t>(block))
     {
         moved.reserve(static_cast<std::size_t>(block));
         step.reserve(static_cast<std::size_t>(leaf_steps + 1));
@@ -79,9 +80,10 @@ public:
             const Outcome outcome = steps(first, end);
             if (outcome != Outcome::inverted)
                 return outcome;
-            Columns late(x.begin(), x.begin() + first);
-            late.insert(late.end(), x.begin() + end, x.end());
-            delayed_update(first, end, late);
+            // The columns outside the block, which are not contiguous in X.
+            const auto tail = std::copy(x.begin(), x.begin() + first, late.begin());
+            std::copy(x.begin() + end, x.end(), tail);
+            delayed_update(first, end, late.data(), n - (end - first));
         }
         return Outcome::inverted;
     }
@@ -107,11 +109,11 @@ private:
         Outcome outcome = steps(k0, middle);
         if (outcome != Outcome::inverted)
             return outcome;
-        delayed_update(k0, middle, Columns(x.begin() + middle, x.begin() + k1));
+        delayed_update(k0, middle, x.data() + middle, k1 - middle);
         outcome = steps(middle, k1);
         if (outcome != Outcome::inverted)
             return outcome;
-        delayed_update(middle, k1, Columns(x.begin() + k0, x.begin() + middle));
+        delayed_update(middle, k1, x.data() + k0, middle - k0);
         return Outcome::inverted;
     }
 
@@ -171,26 +173,24 @@ private:
     // Brings the late columns up to date with steps k0 to k1 - 1. Their rows k0 to
     // k1 - 1, swapped, go into a strip, a row after the other, so the pivot rows are
     // finished and updated with long loops across the columns.
-    void delayed_update(Index k0, Index k1, const Columns& late)
+    void delayed_update(Index k0, Index k1, double* const* late, Index count)
     {
-        const Index count = static_cast<Index>(late.size());
         if (count == 0)
             return;
         double* strip = pivot_rows.get();
         swap_multiplier_rows(k1);
         compose_swaps(k0, k1);
-        gather_swapped_rows(late, k0, k1, strip);
+        gather_swapped_rows(late, count, k0, k1, strip);
         finish_pivot_rows(strip, count, k0, k0, k1);
         const kernels::Operand g = kernels::Operand::strided(strip, count, 1);
         if (k0 > 0)
-            kernels::update(gemm, kernels::Update::subtract, k0, count, k1 - k0,
-                            kernels::Operand::strided(f(k0), 1, n), g, kernels::Target::table(late.data()));
+            kernels::update(products, kernels::Update::subtract, k0, count, k1 - k0,
+                            kernels::Operand::strided(f(k0), 1, n), g, kernels::Target::table(late));
         if (k1 < n)
-            kernels::update(gemm, kernels::Update::subtract, n - k1, count, k1 - k0,
-                            kernels::Operand::strided(f(k0) + k1, 1, n), g,
-                            kernels::Target::table(late.data(), k1));
+            kernels::update(products, kernels::Update::subtract, n - k1, count, k1 - k0,
+                            kernels::Operand::strided(f(k0) + k1, 1, n), g, kernels::Target::table(late, k1));
         update_pivot_rows(strip, count, k0, k0, k1);
-        return_pivot_rows(strip, k0, k1, late);
+        return_pivot_rows(strip, k0, k1, late, count);
     }
 
     // The multipliers of the block's steps so far receive the row swaps of the later
@@ -242,11 +242,10 @@ private:
     // strip row is written a cache line at a time: one column after another would
     // visit each row's line once per column, k1 - k0 lines a strip row apart, which
     // crowd a few sets of the L1 cache.
-    void gather_swapped_rows(const Columns& late, Index k0, Index k1, double* strip) const
+    void gather_swapped_rows(double* const* late, Index count, Index k0, Index k1, double* strip) const
     {
-        const Index count = static_cast<Index>(late.size());
         for (Index q0 = 0; q0 < count; q0 += strip_group) {
-            double* const* columns = late.data() + q0;
+            double* const* columns = late + q0;
             const Index width = std::min(strip_group, count - q0);
             for (Index k = k0; k < k1; ++k) {
                 double* row = strip + (k - k0) * count + q0;
@@ -262,11 +261,10 @@ private:
 
     // The strip's rows back into rows k0 to k1 - 1 of the late columns, eight
     // columns at a time like the gather.
-    static void return_pivot_rows(const double* strip, Index k0, Index k1, const Columns& late)
+    static void return_pivot_rows(const double* strip, Index k0, Index k1, double* const* late, Index count)
     {
-        const Index count = static_cast<Index>(late.size());
         for (Index q0 = 0; q0 < count; q0 += strip_group) {
-            double* const* columns = late.data() + q0;
+            double* const* columns = late + q0;
             const Index width = std::min(strip_group, count - q0);
             for (Index k = k0; k < k1; ++k) {
                 const double* row = strip + (k - k0) * count + q0;
@@ -280,7 +278,7 @@ private:
     // steps: the updates of steps i0 and later, then the division by the pivot; the
     // earlier steps' updates are done. The rows become the pivot rows G(i). Halves
     // recurse, the second half receiving the first's rows as one product.
-    void finish_pivot_rows(double* strip, Index count, Index k0, Index i0, Index i1) const
+    void finish_pivot_rows(double* strip, Index count, Index k0, Index i0, Index i1)
     {
         if (i1 - i0 > strip_leaf_rows) {
             const Index middle = i0 + (i1 - i0) / 2;
@@ -302,7 +300,7 @@ private:
     // steps up to i1 - 1, whose rows still hold G. Rows are taken in increasing
     // order; halves recurse, the first half receiving the second's rows as one
     // product between its own steps and those of the second half.
-    void update_pivot_rows(double* strip, Index count, Index k0, Index i0, Index i1) const
+    void update_pivot_rows(double* strip, Index count, Index k0, Index i0, Index i1)
     {
         if (i1 - i0 > strip_leaf_rows) {
             const Index middle = i0 + (i1 - i0) / 2;
@@ -320,10 +318,9 @@ private:
     // Seen transposed, the strip is a column-major count x (k1 - k0) matrix, so this
     // is a product update with contiguous columns: C(q, i) = C(q, i) - G(t, q) * F(i, t),
     // the same bits since a product does not depend on the order of its factors.
-    void subtract_strip_rows(double* strip, Index count, Index k0, Index i0, Index i1, Index t0,
-                             Index t1) const
+    void subtract_strip_rows(double* strip, Index count, Index k0, Index i0, Index i1, Index t0, Index t1)
     {
-        kernels::update(gemm, kernels::Update::subtract, count, i1 - i0, t1 - t0,
+        kernels::update(products, kernels::Update::subtract, count, i1 - i0, t1 - t0,
                         kernels::Operand::strided(strip + (t0 - k0) * count, 1, count),
                         kernels::Operand::strided(f(t0) + i0, n, 1),
                         kernels::Target::strided(strip + (i0 - k0) * count, 1, count));
@@ -331,10 +328,11 @@ private:
 
     const Index n, block;
     double* const* const result;
-    const kernels::GemmVariant& gemm;
     const kernels::EliminationKernels& elimination;
+    kernels::GemmWorkspace products; // the delayed updates' packing buffers
     std::unique_ptr<double[]> working, shared, pivot_rows;
-    Columns x;                                  // X's columns
+    std::vector<double*> x;                     // X's columns
+    std::vector<double*> late;                  // the columns outside a block, see run
     std::vector<Index> owner;                   // row r: the untouched column of R whose 1.0 is in it
     std::vector<Index> origin;                  // scratch for compose_swaps, the identity between calls
     std::vector<double> pivots;                 // pivot of each step of the block

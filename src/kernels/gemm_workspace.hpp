@@ -1,0 +1,42 @@
+// Working storage of the blocked product update: the packing buffers of a block of
+// A and a block of B, each starting on a cache line, an edge tile and a tile's
+// column table. A library operation makes one, sized for the largest update it
+// runs, and hands it to each of them; it lives no longer than the operation.
+#ifndef TARNVELL_SRC_KERNELS_GEMM_WORKSPACE_HPP
+#define TARNVELL_SRC_KERNELS_GEMM_WORKSPACE_HPP
+
+#include <cstddef>
+#include <memory>
+
+#include "kernels/gemm.hpp"
+
+namespace tarnvell {
+namespace kernels {
+
+class GemmWorkspace {
+public:
+    // Storage for updates through variant of at most m rows, n columns and k steps:
+    // two allocations, both released if the second fails (std::bad_alloc passes on).
+    GemmWorkspace(const GemmVariant& variant, std::ptrdiff_t m, std::ptrdiff_t n, std::ptrdiff_t k);
+
+    const GemmVariant& variant() const { return gemm; }
+    double* a_pack() const { return a_block; }      // a packed block of A
+    double* b_pack() const { return b_block; }      // a packed block of B
+    double* edge() const { return edge_tile; }      // one mr x nr tile
+    double** tile() const { return columns.get(); } // a tile's nr column addresses
+
+private:
+    const GemmVariant& gemm;
+    std::unique_ptr<double[]> doubles;
+    std::unique_ptr<double*[]> columns;
+    double *a_block, *b_block, *edge_tile;
+};
+
+// The update with the workspace's variant; m, n and k at most the workspace's.
+void update(GemmWorkspace& workspace, Update op, std::ptrdiff_t m, std::ptrdiff_t n, std::ptrdiff_t k,
+            Operand a, Operand b, Target c);
+
+} // namespace kernels
+} // namespace tarnvell
+
+#endif
