@@ -27,6 +27,9 @@ inline std::vector<ProductShape> product_shapes()
             {"skinny-tall 64x4096x64", 64, 4096, 64}};
 }
 
+// The products also timed with cold operands (harness.hpp).
+inline bool timed_cold(const ProductShape& s) { return s.label == "1024" || s.label == "2048"; }
+
 inline std::vector<int> matrix_vector_sizes() { return {256, 2048, 8192}; }
 
 constexpr int dot_size = 1000000;

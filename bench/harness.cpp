@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "busy_load.hpp"
 #include "implementations.hpp"
 
 namespace bench {
@@ -18,7 +21,20 @@ struct Case {
     std::string operation, implementation, shape;
     double flops;
     Prepare prepare;
+    bool cold;
 };
+
+constexpr const char* cold_suffix = "-cold";
+
+// Writes a buffer of three times the 32 MiB L3 of the machines measured here.
+void evict_caches()
+{
+    constexpr std::size_t bytes = std::size_t{96} << 20;
+    static const std::unique_ptr<char[]> buffer(new char[bytes]);
+    static char fill = 0;
+    std::memset(buffer.get(), ++fill, bytes);
+    benchmark::ClobberMemory();
+}
 
 std::vector<Case>& cases()
 {
@@ -59,8 +75,16 @@ void register_case(const Case& c)
             current.timed = c.prepare();
             current.name = name;
         }
-        for (auto _ : state)
-            current.timed.call();
+        if (c.cold)
+            for (auto _ : state) {
+                state.PauseTiming();
+                evict_caches();
+                state.ResumeTiming();
+                current.timed.call();
+            }
+        else
+            for (auto _ : state)
+                current.timed.call();
         state.counters["flop/s"] = benchmark::Counter(c.flops, benchmark::Counter::kIsIterationInvariantRate);
     })->Unit(benchmark::kMicrosecond);
 }
@@ -116,10 +140,33 @@ public:
             if (own != seconds.end())
                 std::printf("  %-44s %8.3fx\n", entry.first.c_str(), entry.second / own->second);
         }
+        report_cold();
         report_against_limit();
     }
 
 private:
+    // Every cold case's throughput relative to the same case with warm operands.
+    void report_cold() const
+    {
+        bool first = true;
+        for (const auto& entry : seconds) {
+            const NameParts parts = parts_of(entry.first);
+            const std::string& operation = parts.operation;
+            const std::size_t suffix = std::strlen(cold_suffix);
+            if (operation.size() <= suffix ||
+                operation.compare(operation.size() - suffix, suffix, cold_suffix) != 0)
+                continue;
+            const auto warm = seconds.find(
+                case_name(operation.substr(0, operation.size() - suffix), parts.implementation, parts.shape));
+            if (warm == seconds.end())
+                continue;
+            if (first)
+                std::printf("\nThroughput with cold operands relative to warm ones (median times)\n");
+            first = false;
+            std::printf("  %-44s %8.3f\n", entry.first.c_str(), warm->second / entry.second);
+        }
+    }
+
     // Every rate of the library as a share of the widest registers' limit.
     void report_against_limit() const
     {
@@ -151,18 +198,30 @@ private:
 void add_case(const std::string& operation, const std::string& implementation, const std::string& shape,
               double flops, Prepare prepare)
 {
-    cases().push_back({operation, implementation, shape, flops, std::move(prepare)});
+    cases().push_back({operation, implementation, shape, flops, std::move(prepare), false});
+}
+
+void add_cold_case(const std::string& operation, const std::string& implementation, const std::string& shape,
+                   double flops, Prepare prepare)
+{
+    cases().push_back({operation + cold_suffix, implementation, shape, flops, std::move(prepare), true});
 }
 
 } // namespace bench
 
 int main(int argc, char** argv)
 {
+    const std::vector<int> busy_cpus = bench::take_busy_cpus(argc, argv);
     bench::register_implementations();
     bench::register_cases();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    std::string busy;
+    for (int cpu : busy_cpus)
+        busy += (busy.empty() ? "" : ",") + std::to_string(cpu);
+    benchmark::AddCustomContext("busy_cpus", busy.empty() ? "none" : busy);
+    const bench::BusyLoad load(busy_cpus);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

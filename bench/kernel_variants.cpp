@@ -62,11 +62,22 @@ struct Strip {
     std::vector<double> x, rows, factors;
 };
 
-struct Inverse {
+// An n x n operand and n result columns.
+struct Square {
     Columns a, result;
     std::vector<const double*> operand;
     std::vector<double*> columns;
 };
+
+std::shared_ptr<Square> square(int n)
+{
+    auto p = std::make_shared<Square>();
+    p->a = columns(n, n, seed_a);
+    p->result = columns(n, n, seed_b);
+    p->operand = pointers<const double>(p->a);
+    p->columns = pointers<double>(p->result);
+    return p;
+}
 
 constexpr int leaf_columns = 13, strip_steps = 7;
 
@@ -140,14 +151,29 @@ void add_variant(const KernelTable& t)
                                       benchmark::ClobberMemory();
                                   });
                  });
+    // The whole product and inversion with this table alone: how another CPU's
+    // table (AVX2 on an AVX-512 machine) fares here.
+    for (int n : {1024, 2048}) {
+        add_case("gemm-kernel", name, std::to_string(n), 2.0 * n * n * n, [t, n] {
+            return timed(square(n), [t, n](Square& i) {
+                tarnvell::kernels::update(t.gemm, tarnvell::kernels::Update::assign, n, n, n,
+                                          tarnvell::kernels::Operand::table(i.operand.data()),
+                                          tarnvell::kernels::Operand::table(i.operand.data()),
+                                          tarnvell::kernels::Target::table(i.columns.data()));
+                benchmark::ClobberMemory();
+            });
+        });
+        add_case("inverse-kernel", name, std::to_string(n), inverse_flops(n), [t, n] {
+            return timed(square(n), [t, n](Square& i) {
+                benchmark::DoNotOptimize(tarnvell::inversion::invert_blocked(
+                    n, i.operand.data(), i.columns.data(), t.gemm, t.elimination, t.inversion_block_steps));
+                benchmark::ClobberMemory();
+            });
+        });
+    }
     for (int n : {256, 1024})
         add_case("inverse-elimination", name, std::to_string(n), inverse_flops(n), [t, n] {
-            auto p = std::make_shared<Inverse>();
-            p->a = columns(n, n, seed_a);
-            p->result = columns(n, n, seed_b);
-            p->operand = pointers<const double>(p->a);
-            p->columns = pointers<double>(p->result);
-            return timed(p, [t, n](Inverse& i) {
+            return timed(square(n), [t, n](Square& i) {
                 const KernelTable& chosen = tarnvell::kernels::active_kernels();
                 benchmark::DoNotOptimize(
                     tarnvell::inversion::invert_blocked(n, i.operand.data(), i.columns.data(), chosen.gemm,

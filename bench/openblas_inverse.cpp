@@ -1,9 +1,6 @@
-// LAPACK on OpenBLAS, one thread: the inverse by dgetrf + dgetri, the solution by
-// dgesv. Both overwrite their operands, so every call starts from a fresh copy
-// (an n^2 copy against n^3 work).
-#include <cblas.h>
-#include <lapacke.h>
-
+// LAPACK on OpenBLAS, one thread, on each copy of the library: the inverse by
+// dgetrf + dgetri, the solution by dgesv. Both overwrite their operands, so every
+// call starts from a fresh copy (an n^2 copy against n^3 work).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,6 +8,7 @@
 #include "cases.hpp"
 #include "harness.hpp"
 #include "implementations.hpp"
+#include "openblas_copies.hpp"
 
 namespace bench {
 
@@ -34,25 +32,27 @@ std::shared_ptr<System> system(int n)
 
 void add_openblas_inverse()
 {
-    openblas_set_num_threads(1);
-    for (int n : inverse_sizes()) {
-        const std::string shape = std::to_string(n);
-        add_case("inverse", "openblas", shape, inverse_flops(n), [n] {
-            return timed(system(n), [n](System& s) {
-                s.lu = s.a;
-                LAPACKE_dgetrf(LAPACK_COL_MAJOR, n, n, s.lu.data(), n, s.pivots.data());
-                LAPACKE_dgetri(LAPACK_COL_MAJOR, n, s.lu.data(), n, s.pivots.data());
-                benchmark::ClobberMemory();
+    for (const OpenBlas& blas : openblas_copies()) {
+        const OpenBlas* l = &blas;
+        for (int n : inverse_sizes()) {
+            const std::string shape = std::to_string(n);
+            add_case("inverse", l->implementation, shape, inverse_flops(n), [l, n] {
+                return timed(system(n), [l, n](System& s) {
+                    s.lu = s.a;
+                    l->dgetrf(LAPACK_COL_MAJOR, n, n, s.lu.data(), n, s.pivots.data());
+                    l->dgetri(LAPACK_COL_MAJOR, n, s.lu.data(), n, s.pivots.data());
+                    benchmark::ClobberMemory();
+                });
             });
-        });
-        add_case("solve", "openblas", shape, solve_flops(n), [n] {
-            return timed(system(n), [n](System& s) {
-                s.lu = s.a;
-                s.x = s.b;
-                LAPACKE_dgesv(LAPACK_COL_MAJOR, n, 1, s.lu.data(), n, s.pivots.data(), s.x.data(), n);
-                benchmark::ClobberMemory();
+            add_case("solve", l->implementation, shape, solve_flops(n), [l, n] {
+                return timed(system(n), [l, n](System& s) {
+                    s.lu = s.a;
+                    s.x = s.b;
+                    l->dgesv(LAPACK_COL_MAJOR, n, 1, s.lu.data(), n, s.pivots.data(), s.x.data(), n);
+                    benchmark::ClobberMemory();
+                });
             });
-        });
+        }
     }
 }
 

@@ -1,6 +1,5 @@
-// OpenBLAS on one thread, on column-major copies of the same operands.
-#include <cblas.h>
-
+// OpenBLAS on one thread, on column-major copies of the same operands: each copy
+// of the library (openblas_copies.hpp) is a peer.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,6 +7,7 @@
 #include "cases.hpp"
 #include "harness.hpp"
 #include "implementations.hpp"
+#include "openblas_copies.hpp"
 
 namespace bench {
 
@@ -31,28 +31,35 @@ std::size_t count(int rows, int cols)
 
 void add_openblas_products()
 {
-    openblas_set_num_threads(1);
-    for (const ProductShape& s : product_shapes())
-        add_case("gemm", "openblas", s.label, s.flops(), [s] {
-            return timed(operands(count(s.m, s.k), count(s.k, s.n), count(s.m, s.n)), [s](Operands& p) {
-                cblas_dgemm(CblasColMajor, CblasNoTrans, CblasNoTrans, s.m, s.n, s.k, 1.0, p.a.data(), s.m,
-                            p.b.data(), s.k, 0.0, p.c.data(), s.m);
-                benchmark::ClobberMemory();
+    for (const OpenBlas& blas : openblas_copies()) {
+        const OpenBlas* l = &blas;
+        for (const ProductShape& s : product_shapes()) {
+            const Prepare prepare = [l, s] {
+                return timed(operands(count(s.m, s.k), count(s.k, s.n), count(s.m, s.n)),
+                             [l, s](Operands& p) {
+                                 l->dgemm(CblasColMajor, CblasNoTrans, CblasNoTrans, s.m, s.n, s.k, 1.0,
+                                          p.a.data(), s.m, p.b.data(), s.k, 0.0, p.c.data(), s.m);
+                                 benchmark::ClobberMemory();
+                             });
+            };
+            add_case("gemm", l->implementation, s.label, s.flops(), prepare);
+            if (timed_cold(s))
+                add_cold_case("gemm", l->implementation, s.label, s.flops(), prepare);
+        }
+        for (int n : matrix_vector_sizes())
+            add_case("gemv", l->implementation, std::to_string(n), 2.0 * n * n, [l, n] {
+                return timed(operands(count(n, n), count(n, 1), count(n, 1)), [l, n](Operands& p) {
+                    l->dgemv(CblasColMajor, CblasNoTrans, n, n, 1.0, p.a.data(), n, p.b.data(), 1, 0.0,
+                             p.c.data(), 1);
+                    benchmark::ClobberMemory();
+                });
+            });
+        add_case("dot", l->implementation, std::to_string(dot_size), 2.0 * dot_size, [l] {
+            return timed(operands(dot_size, dot_size, 0), [l](Operands& p) {
+                benchmark::DoNotOptimize(l->ddot(dot_size, p.a.data(), 1, p.b.data(), 1));
             });
         });
-    for (int n : matrix_vector_sizes())
-        add_case("gemv", "openblas", std::to_string(n), 2.0 * n * n, [n] {
-            return timed(operands(count(n, n), count(n, 1), count(n, 1)), [n](Operands& p) {
-                cblas_dgemv(CblasColMajor, CblasNoTrans, n, n, 1.0, p.a.data(), n, p.b.data(), 1, 0.0,
-                            p.c.data(), 1);
-                benchmark::ClobberMemory();
-            });
-        });
-    add_case("dot", "openblas", std::to_string(dot_size), 2.0 * dot_size, [] {
-        return timed(operands(dot_size, dot_size, 0), [](Operands& p) {
-            benchmark::DoNotOptimize(cblas_ddot(dot_size, p.a.data(), 1, p.b.data(), 1));
-        });
-    });
+    }
 }
 
 } // namespace bench

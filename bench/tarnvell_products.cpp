@@ -25,12 +25,16 @@ using Sum = DotOperands<tarnvell::Vector>; // two vectors of one size
 
 void add_tarnvell_products()
 {
-    for (const ProductShape& s : product_shapes())
-        add_case("gemm", "tarnvell", s.label, s.flops(), [s] {
+    for (const ProductShape& s : product_shapes()) {
+        const Prepare prepare = [s] {
             return timed(
                 std::make_shared<Product>(Product{matrix(s.m, s.k, seed_a), matrix(s.k, s.n, seed_b)}),
                 [](Product& p) { benchmark::DoNotOptimize(p.a * p.b); });
-        });
+        };
+        add_case("gemm", "tarnvell", s.label, s.flops(), prepare);
+        if (timed_cold(s))
+            add_cold_case("gemm", "tarnvell", s.label, s.flops(), prepare);
+    }
     for (int n : matrix_vector_sizes())
         add_case("gemv", "tarnvell", std::to_string(n), 2.0 * n * n, [n] {
             return timed(
