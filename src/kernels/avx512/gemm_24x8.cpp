@@ -12,6 +12,8 @@
 
 #include <immintrin.h>
 
+#include <cstdint>
+
 #include "kernels/avx512/gemm_packing.hpp"
 #include "kernels/avx512/lanes.hpp"
 
@@ -22,6 +24,26 @@ namespace avx512 {
 namespace {
 
 constexpr std::ptrdiff_t mr = 24, nr = 8;
+
+// The tile asks for its panels' lines this many steps ahead. On a quiet core the
+// hardware's own prefetching keeps A's panel coming from L2 and B's in L1; when
+// other programs' traffic has evicted them, the tile would otherwise wait for
+// each line as it loads it. On AMD Zen 5 with four other cores copying memory,
+// the median product of 1024 took 24.8 ms instead of 42.4 (2048: 212 instead of
+// 344), its median 10% and 16% above its best run instead of 46% and 54%; on a
+// quiet core it was 4% and 11% faster. 8 steps ahead gained less, 16 and 64 no
+// more.
+constexpr std::ptrdiff_t ahead = 32;
+
+// Asks for the cache line of p + offset, an address the tile may never read (past
+// a panel's end): a prefetch does not fault, and the address is formed as a number
+// so that no pointer points outside its buffer.
+inline void prefetch(const double* p, std::ptrdiff_t offset)
+{
+    const std::uintptr_t address =
+        reinterpret_cast<std::uintptr_t>(p) + static_cast<std::uintptr_t>(offset) * sizeof(double);
+    _mm_prefetch(reinterpret_cast<const char*>(address), _MM_HINT_T0);
+}
 
 template <Update op> inline __m512d combine(__m512d c, __m512d product)
 {
@@ -51,6 +73,10 @@ void rows_of_tile(std::ptrdiff_t kc, const double* a, const double* b, double* c
                 acc[j][r] =
                     partial ? _mm512_maskz_loadu_pd(mask[r], c[j] + 8 * r) : _mm512_loadu_pd(c[j] + 8 * r);
     for (std::ptrdiff_t p = 0; p < kc; ++p, a += mr, b += nr) {
+        prefetch(a, ahead * mr);
+        prefetch(a, ahead * mr + 8);
+        prefetch(a, ahead * mr + 16);
+        prefetch(b, ahead * nr);
         const __m512d a0 = _mm512_loadu_pd(a), a1 = _mm512_loadu_pd(a + 8), a2 = _mm512_loadu_pd(a + 16);
         for (int j = 0; j < nr; ++j) {
             const __m512d bj = _mm512_set1_pd(b[j]);
