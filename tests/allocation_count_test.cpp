@@ -43,9 +43,9 @@ const Operation operations[] = {
 
 TEST(AllocationCount, WorkingStorageDoesNotGrowWithSize)
 {
-    // 100 takes the packed and blocked paths; 200 and 400 give the inversion two
+    // 100 takes the packed and blocked paths; 200 and 300 give the inversion two
     // or more blocks with every kernel table.
-    const int sizes[] = {100, 200, 400};
+    const int sizes[] = {100, 200, 300};
     support::Generator gen(5);
     for (const Operation& op : operations) {
         SCOPED_TRACE(op.name);

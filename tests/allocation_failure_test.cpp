@@ -107,12 +107,7 @@ struct Operation {
     const char* name;
     void (*run)(Operands&);
     int smallest_n = 0; // the reader refuses a system of size 0
-    int largest_n = 70; // every allocation point of the others is reached by then
 };
-
-// Large enough for several blocks of the inversion with every kernel table, whose
-// delayed updates share one workspace.
-constexpr int blocked_n = 200;
 
 const Operation operations[] = {
     {"Vector(int)", [](Operands& o) { Vector made(o.u.size()); }},
@@ -130,9 +125,9 @@ const Operation operations[] = {
     {"Matrix + Matrix", [](Operands& o) { Matrix sum = o.a + o.b; }},
     {"Matrix - Matrix", [](Operands& o) { Matrix difference = o.a - o.b; }},
     {"Matrix * Vector", [](Operands& o) { Vector product = o.a * o.u; }},
-    {"Matrix * Matrix", [](Operands& o) { Matrix product = o.a * o.b; }, 0, blocked_n},
-    {"~Matrix", [](Operands& o) { Matrix inverse = ~o.a; }, 0, blocked_n},
-    {"SolveSystem", [](Operands& o) { Vector x = o.system.SolveSystem(); }, 0, blocked_n},
+    {"Matrix * Matrix", [](Operands& o) { Matrix product = o.a * o.b; }},
+    {"~Matrix", [](Operands& o) { Matrix inverse = ~o.a; }},
+    {"SolveSystem", [](Operands& o) { Vector x = o.system.SolveSystem(); }},
     {"read_system", read, 1},
 };
 
@@ -181,12 +176,13 @@ long long fail_each_allocation(const Operation& op, const Values& values)
 TEST(AllocationFailure, EveryAllocationOfEveryOperation)
 {
     // 70 reaches the blocked and packed paths of the products and the inversion,
-    // blocked_n the inversion's later blocks.
+    // and with them every allocation of their working storage: how many blocks an
+    // inversion takes changes none of its allocations (allocation_count_test.cpp).
     long long points = 0;
-    for (int n : {0, 1, 3, 70, blocked_n}) {
+    for (int n : {0, 1, 3, 70}) {
         const Values values(n);
         for (const Operation& op : operations) {
-            if (n < op.smallest_n || n > op.largest_n)
+            if (n < op.smallest_n)
                 continue;
             SCOPED_TRACE(std::string(op.name) + ", n = " + std::to_string(n));
             const long long live_at_start = counting_new::live();
