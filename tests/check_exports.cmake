@@ -1,8 +1,36 @@
 # Compares the functions a shared library exports with the sorted list in EXPECTED:
-# an ELF library's defined dynamic symbols (nm -D --defined-only, demangled), or a
-# DLL's export table (OBJDUMP -p, names demangled by CXXFILT as nm does).
+# an ELF library's defined dynamic symbols (nm -D --defined-only, demangled), a
+# DLL's export table (OBJDUMP -p, names demangled by CXXFILT as nm does), or a
+# WebAssembly side module's Export section (OBJDUMP is wasm-objdump, CXXFILT
+# llvm-cxxfilt).
 set(exported "")
-if(LIBRARY MATCHES "\\.dll$")
+if(LIBRARY MATCHES "\\.wasm$")
+  execute_process(COMMAND ${OBJDUMP} -x -j Export ${LIBRARY} OUTPUT_VARIABLE table RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} failed on ${LIBRARY}")
+  endif()
+  string(REPLACE "\n" ";" lines "${table}")
+  set(mangled "")
+  foreach(line IN LISTS lines)
+    # One " - kind[index] <name> -> \"export\"" line per export. The loader's own
+    # entry, which runs the module's constructors, is no operation of the library.
+    if(line MATCHES "-> \"([^\"]+)\"$" AND NOT CMAKE_MATCH_1 STREQUAL "__wasm_call_ctors")
+      list(APPEND mangled "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  if(mangled)
+    execute_process(COMMAND ${CXXFILT} ${mangled} OUTPUT_VARIABLE demangled RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "${CXXFILT} failed")
+    endif()
+    # libc++'s streams (in Emscripten's inline namespace __2), under the names
+    # the list gives them.
+    string(REPLACE "std::__2::basic_ostream<char, std::__2::char_traits<char> >" "std::ostream" demangled "${demangled}")
+    string(REPLACE "std::__2::basic_istream<char, std::__2::char_traits<char> >" "std::istream" demangled "${demangled}")
+    string(STRIP "${demangled}" demangled)
+    string(REPLACE "\n" ";" exported "${demangled}")
+  endif()
+elseif(LIBRARY MATCHES "\\.dll$")
   execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY} OUTPUT_VARIABLE table RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${OBJDUMP} failed on ${LIBRARY}")
