@@ -4,57 +4,14 @@
 
 #include <arm_neon.h>
 
+#include "kernels/elementwise_loops.hpp"
+#include "kernels/neon/lanes.hpp"
+
 namespace tarnvell {
 namespace kernels {
 namespace neon {
 
 namespace {
-
-template <class Vector, class Scalar>
-void apply(std::ptrdiff_t n, const double* a, const double* b, double* out, Vector vector, Scalar scalar)
-{
-    std::ptrdiff_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        vst1q_f64(out + i, vector(vld1q_f64(a + i), vld1q_f64(b + i)));
-        vst1q_f64(out + i + 2, vector(vld1q_f64(a + i + 2), vld1q_f64(b + i + 2)));
-    }
-    if (i + 2 <= n) {
-        vst1q_f64(out + i, vector(vld1q_f64(a + i), vld1q_f64(b + i)));
-        i += 2;
-    }
-    if (i < n)
-        out[i] = scalar(a[i], b[i]);
-}
-
-void sum(std::ptrdiff_t n, const double* a, const double* b, double* out)
-{
-    apply(
-        n, a, b, out, [](float64x2_t x, float64x2_t y) { return vaddq_f64(x, y); },
-        [](double x, double y) { return x + y; });
-}
-
-void difference(std::ptrdiff_t n, const double* a, const double* b, double* out)
-{
-    apply(
-        n, a, b, out, [](float64x2_t x, float64x2_t y) { return vsubq_f64(x, y); },
-        [](double x, double y) { return x - y; });
-}
-
-void scale(std::ptrdiff_t n, double factor, double* v)
-{
-    const float64x2_t f = vdupq_n_f64(factor);
-    std::ptrdiff_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        vst1q_f64(v + i, vmulq_f64(f, vld1q_f64(v + i)));
-        vst1q_f64(v + i + 2, vmulq_f64(f, vld1q_f64(v + i + 2)));
-    }
-    if (i + 2 <= n) {
-        vst1q_f64(v + i, vmulq_f64(f, vld1q_f64(v + i)));
-        i += 2;
-    }
-    if (i < n)
-        v[i] = factor * v[i];
-}
 
 // The ordered "equal" is all ones for equal pairs and zero for unequal ones and any
 // NaN, so 0.0 and -0.0 match and NaN never does, as with the scalar comparison; the
@@ -76,7 +33,7 @@ bool equal(std::ptrdiff_t n, const double* a, const double* b)
 
 } // namespace
 
-ElementwiseKernels elementwise() { return {sum, difference, scale, equal}; }
+ElementwiseKernels elementwise() { return {sum<Lane2, 2>, difference<Lane2, 2>, scale<Lane2, 2>, equal}; }
 
 } // namespace neon
 } // namespace kernels
