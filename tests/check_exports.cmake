@@ -3,6 +3,7 @@
 # DLL's export table (OBJDUMP -p, names demangled by CXXFILT as nm does), or a
 # WebAssembly side module's Export section (OBJDUMP is wasm-objdump, CXXFILT
 # llvm-cxxfilt).
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/Demangle.cmake)
 set(exported "")
 if(LIBRARY MATCHES "\\.wasm$")
   execute_process(COMMAND ${OBJDUMP} -x -j Export ${LIBRARY} OUTPUT_VARIABLE table RESULT_VARIABLE status)
@@ -19,16 +20,7 @@ if(LIBRARY MATCHES "\\.wasm$")
     endif()
   endforeach()
   if(mangled)
-    execute_process(COMMAND ${CXXFILT} ${mangled} OUTPUT_VARIABLE demangled RESULT_VARIABLE status)
-    if(NOT status EQUAL 0)
-      message(FATAL_ERROR "${CXXFILT} failed")
-    endif()
-    # libc++'s streams (in Emscripten's inline namespace __2), under the names
-    # the list gives them.
-    string(REPLACE "std::__2::basic_ostream<char, std::__2::char_traits<char> >" "std::ostream" demangled "${demangled}")
-    string(REPLACE "std::__2::basic_istream<char, std::__2::char_traits<char> >" "std::istream" demangled "${demangled}")
-    string(STRIP "${demangled}" demangled)
-    string(REPLACE "\n" ";" exported "${demangled}")
+    tarnvell_demangle(exported ${CXXFILT} ${mangled})
   endif()
 elseif(LIBRARY MATCHES "\\.dll$")
   execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY} OUTPUT_VARIABLE table RESULT_VARIABLE status)

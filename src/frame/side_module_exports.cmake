@@ -4,6 +4,7 @@
 # script MAP lists, the same operations as the ELF library's. NM is llvm-nm, which
 # reads the objects' bitcode, and CXXFILT llvm-cxxfilt.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/Demangle.cmake)
 file(STRINGS ${MAP} map_lines REGEX "^ *\"[^\"]+\";$")
 set(listed "")
 foreach(line IN LISTS map_lines)
@@ -19,15 +20,7 @@ if(NOT status EQUAL 0)
 endif()
 string(REGEX MATCHALL "_Z[^\n]+" mangled "${symbols}")
 list(REMOVE_DUPLICATES mangled)
-execute_process(COMMAND ${CXXFILT} ${mangled} OUTPUT_VARIABLE demangled RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${CXXFILT} failed")
-endif()
-# libc++'s streams are in Emscripten's inline namespace __2.
-string(REPLACE "std::__2::basic_ostream<char, std::__2::char_traits<char> >" "std::ostream" demangled "${demangled}")
-string(REPLACE "std::__2::basic_istream<char, std::__2::char_traits<char> >" "std::istream" demangled "${demangled}")
-string(STRIP "${demangled}" demangled)
-string(REPLACE "\n" ";" demangled "${demangled}")
+tarnvell_demangle(demangled ${CXXFILT} ${mangled})
 
 set(exports "")
 set(found "")
