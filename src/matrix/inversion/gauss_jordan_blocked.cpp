@@ -57,10 +57,10 @@ public:
           elimination(elimination), products(gemm, n, n, block), working(buffer(n * n)), shared(buffer(n)),
           pivot_rows(buffer(block * n)), x(static_cast<std::size_t>(n)), late(static_cast<std::size_t>(n)),
           owner(static_cast<std::size_t>(n)), origin(static_cast<std::size_t>(n)),
-          pivots(static_cast<std::size_t>(block)), swaps(static_cast<std::size_t>(block)),
-          block_sources(static_cast<std::size_t>(block))
+          pivots(static_cast<std::size_t>(block)), swaps(static_cast<std::size_t>(block))
     {
         moved.reserve(static_cast<std::size_t>(block));
+        block_sources.reserve(static_cast<std::size_t>(block));
         step.reserve(static_cast<std::size_t>(leaf_steps + 1));
         for (Index j = 0; j < n; ++j) {
             double* w = working.get() + j * n;
@@ -180,7 +180,7 @@ private:
         double* strip = pivot_rows.get();
         swap_multiplier_rows(k1);
         compose_swaps(k0, k1);
-        gather_swapped_rows(late, count, k0, k1, strip);
+        gather_swapped_rows(late, count, strip);
         finish_pivot_rows(strip, count, k0, k0, k1);
         const kernels::Operand g = kernels::Operand::strided(strip, count, 1);
         if (k0 > 0)
@@ -208,11 +208,12 @@ private:
         multipliers_swapped = k1;
     }
 
-    // The row swaps of steps k0 to k1 - 1 as one rearrangement: row k of the block
-    // ends up holding what row block_sources[k - k0] held before them, and every
-    // (row, source) in moved is a row below k1 that ends up holding what block row
-    // source held (only block rows move down, since step k swaps row k with a row
-    // at or below it). Leaves origin the identity again.
+    // The row swaps of steps k0 to k1 - 1 as one rearrangement: every (source, r) in
+    // block_sources says that block row k0 + r ends up holding what row source held
+    // before them, and every (row, source) in moved is a row below k1 that ends up
+    // holding what block row source held (only block rows move down, since step k
+    // swaps row k with a row at or below it). Both lists are in ascending row order,
+    // so that the gather walks down each column. Leaves origin the identity again.
     void compose_swaps(Index k0, Index k1)
     {
         for (Index k = k0; k < k1; ++k)
@@ -227,31 +228,35 @@ private:
                 source = p;
             }
         }
+        block_sources.clear();
         for (Index k = k0; k < k1; ++k) {
-            block_sources[static_cast<std::size_t>(k - k0)] = origin[static_cast<std::size_t>(k)];
+            block_sources.emplace_back(origin[static_cast<std::size_t>(k)], k - k0);
             origin[static_cast<std::size_t>(k)] = k;
         }
+        std::sort(block_sources.begin(), block_sources.end());
+        std::sort(moved.begin(), moved.end());
     }
 
     // Applies the composed swaps to the late columns: rows k0 to k1 - 1 go to the
-    // strip's rows (row k at strip + (k - k0) * count), and the rows below that
+    // strip's rows (block row k0 + r at strip + r * count), and the rows below that
     // receive a block row get it; the block rows themselves are written back from
     // the strip later. Each column's rows are all read before any is written, so
     // every value comes from where it was before the swaps, and a swapped row is
     // fetched once instead of once per swap. Columns go eight at a time, so every
     // strip row is written a cache line at a time: one column after another would
     // visit each row's line once per column, k1 - k0 lines a strip row apart, which
-    // crowd a few sets of the L1 cache.
-    void gather_swapped_rows(double* const* late, Index count, Index k0, Index k1, double* strip) const
+    // crowd a few sets of the L1 cache. The rows a block takes are mostly pivots
+    // from anywhere below it, and reading them in ascending order lets the cache's
+    // own prefetching follow each column instead of waiting on every line.
+    void gather_swapped_rows(double* const* late, Index count, double* strip) const
     {
         for (Index q0 = 0; q0 < count; q0 += strip_group) {
             double* const* columns = late + q0;
             const Index width = std::min(strip_group, count - q0);
-            for (Index k = k0; k < k1; ++k) {
-                double* row = strip + (k - k0) * count + q0;
-                const Index source = block_sources[static_cast<std::size_t>(k - k0)];
+            for (const std::pair<Index, Index>& source : block_sources) {
+                double* row = strip + source.second * count + q0;
                 for (Index q = 0; q < width; ++q)
-                    row[q] = columns[q][source];
+                    row[q] = columns[q][source.first];
             }
             for (const std::pair<Index, Index>& move : moved)
                 for (Index q = 0; q < width; ++q)
@@ -331,17 +336,17 @@ private:
     const kernels::EliminationKernels& elimination;
     kernels::GemmWorkspace products; // the delayed updates' packing buffers
     std::unique_ptr<double[]> working, shared, pivot_rows;
-    std::vector<double*> x;                     // X's columns
-    std::vector<double*> late;                  // the columns outside a block, see run
-    std::vector<Index> owner;                   // row r: the untouched column of R whose 1.0 is in it
-    std::vector<Index> origin;                  // scratch for compose_swaps, the identity between calls
-    std::vector<double> pivots;                 // pivot of each step of the block
-    std::vector<Index> swaps;                   // row swapped with row k at each step of the block
-    std::vector<Index> block_sources;           // see compose_swaps
-    std::vector<std::pair<Index, Index>> moved; // see compose_swaps
-    std::vector<kernels::StepColumn> step;      // the columns a leaf step updates
-    Index first = 0;                            // the block's first step
-    Index multipliers_swapped = 0;              // steps whose swaps F has received, see swap_multiplier_rows
+    std::vector<double*> x;     // X's columns
+    std::vector<double*> late;  // the columns outside a block, see run
+    std::vector<Index> owner;   // row r: the untouched column of R whose 1.0 is in it
+    std::vector<Index> origin;  // scratch for compose_swaps, the identity between calls
+    std::vector<double> pivots; // pivot of each step of the block
+    std::vector<Index> swaps;   // row swapped with row k at each step of the block
+    std::vector<std::pair<Index, Index>> block_sources; // see compose_swaps
+    std::vector<std::pair<Index, Index>> moved;         // see compose_swaps
+    std::vector<kernels::StepColumn> step;              // the columns a leaf step updates
+    Index first = 0;                                    // the block's first step
+    Index multipliers_swapped = 0; // steps whose swaps F has received, see swap_multiplier_rows
 };
 
 } // namespace
