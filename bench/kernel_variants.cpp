@@ -62,11 +62,12 @@ struct Strip {
     std::vector<double> x, rows, factors;
 };
 
-// An n x n operand and n result columns.
+// An n x n operand, n result columns and the inversion's placement of them.
 struct Square {
     Columns a, result;
     std::vector<const double*> operand;
     std::vector<double*> columns;
+    std::vector<int> placement;
 };
 
 std::shared_ptr<Square> square(int n)
@@ -76,6 +77,7 @@ std::shared_ptr<Square> square(int n)
     p->result = columns(n, n, seed_b);
     p->operand = pointers<const double>(p->a);
     p->columns = pointers<double>(p->result);
+    p->placement.resize(static_cast<std::size_t>(n));
     return p;
 }
 
@@ -166,7 +168,8 @@ void add_variant(const KernelTable& t)
         add_case("inverse-kernel", name, std::to_string(n), inverse_flops(n), [t, n] {
             return timed(square(n), [t, n](Square& i) {
                 benchmark::DoNotOptimize(tarnvell::inversion::invert_blocked(
-                    n, i.operand.data(), i.columns.data(), t.gemm, t.elimination, t.inversion_block_steps));
+                    n, i.operand.data(), i.columns.data(), i.placement.data(), t.gemm, t.elimination,
+                    t.inversion_block_steps));
                 benchmark::ClobberMemory();
             });
         });
@@ -175,9 +178,9 @@ void add_variant(const KernelTable& t)
         add_case("inverse-elimination", name, std::to_string(n), inverse_flops(n), [t, n] {
             return timed(square(n), [t, n](Square& i) {
                 const KernelTable& chosen = tarnvell::kernels::active_kernels();
-                benchmark::DoNotOptimize(
-                    tarnvell::inversion::invert_blocked(n, i.operand.data(), i.columns.data(), chosen.gemm,
-                                                        t.elimination, chosen.inversion_block_steps));
+                benchmark::DoNotOptimize(tarnvell::inversion::invert_blocked(
+                    n, i.operand.data(), i.columns.data(), i.placement.data(), chosen.gemm, t.elimination,
+                    chosen.inversion_block_steps));
                 benchmark::ClobberMemory();
             });
         });

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -36,6 +37,18 @@ struct Path {
     bool may_decline; // may answer not_finite, leaving the matrix to the literal way
 };
 
+// Column c of the blocked way's inverse is r[placement[c]]: copied into order.
+void put_in_place(int n, double* const* r, const std::vector<int>& placement)
+{
+    std::vector<std::vector<double>> columns;
+    for (int c = 0; c < n; ++c)
+        columns.emplace_back(r[placement[static_cast<std::size_t>(c)]],
+                             r[placement[static_cast<std::size_t>(c)]] + n);
+    for (int c = 0; c < n; ++c)
+        std::copy(columns[static_cast<std::size_t>(c)].begin(), columns[static_cast<std::size_t>(c)].end(),
+                  r[c]);
+}
+
 std::vector<Path> paths()
 {
     std::vector<Path> all{{"literal", tarnvell::inversion::invert_literal, false}};
@@ -56,7 +69,12 @@ std::vector<Path> paths()
             const tarnvell::kernels::EliminationKernels elimination = table.elimination;
             all.push_back({std::string("blocked ") + table.name + " b=" + std::to_string(block),
                            [gemm, elimination, block](int n, const double* const* a, double* const* r) {
-                               return tarnvell::inversion::invert_blocked(n, a, r, gemm, elimination, block);
+                               std::vector<int> placement(static_cast<std::size_t>(n));
+                               const Outcome outcome = tarnvell::inversion::invert_blocked(
+                                   n, a, r, placement.data(), gemm, elimination, block);
+                               if (outcome == Outcome::inverted)
+                                   put_in_place(n, r, placement);
+                               return outcome;
                            },
                            true});
         }
@@ -73,10 +91,13 @@ void expect_path_matches(const Path& path, const reference::Mat& a, const refere
     std::vector<const double*> operand;
     for (const reference::Vec& c : a.columns)
         operand.push_back(c.data());
+    // Storage that is not zeroed, as operator~ hands it over.
     reference::Mat r(n, n);
     std::vector<double*> result;
-    for (reference::Vec& c : r.columns)
+    for (reference::Vec& c : r.columns) {
+        std::fill(c.begin(), c.end(), std::numeric_limits<double>::quiet_NaN());
         result.push_back(c.data());
+    }
     const reference::Mat before = a;
 
     const Outcome outcome = path.invert(n, operand.data(), result.data());

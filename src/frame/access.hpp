@@ -18,6 +18,8 @@ struct Access {
     // A vector of n doubles whose values the caller writes before it is read;
     // skips the zeroing pass of Vector(int).
     static Vector uninitialized(int n) { return Vector(new double[array_length(n)], n); }
+    // A matrix's table of columns, which the library may reorder.
+    static Vector** table(Matrix& m) { return m.columns; }
     // A matrix owning a table built by build_columns.
     static Matrix adopt(int rows, int cols, Vector** table) { return Matrix(rows, cols, table); }
 };

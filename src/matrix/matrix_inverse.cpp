@@ -2,6 +2,7 @@
 #include <tarnvell/tarnvell.hpp>
 
 #include <utility>
+#include <vector>
 
 #include "frame/access.hpp"
 #include "frame/failure.hpp"
@@ -33,6 +34,29 @@ Matrix invert_by_rows(int n, const double* const* operand, const kernels::Kernel
                          }));
 }
 
+// Reorders the columns so that column c becomes the one at placement[c], following
+// each cycle of the permutation; placement is left marked (every entry negative).
+void put_in_place(Vector** columns, std::vector<int>& placement)
+{
+    const int n = static_cast<int>(placement.size());
+    for (int start = 0; start < n; ++start) {
+        if (placement[static_cast<std::size_t>(start)] < 0)
+            continue;
+        Vector* const first = columns[start];
+        int c = start;
+        for (;;) {
+            const int from = placement[static_cast<std::size_t>(c)];
+            placement[static_cast<std::size_t>(c)] = -1;
+            if (from == start) {
+                columns[c] = first;
+                break;
+            }
+            columns[c] = columns[from];
+            c = from;
+        }
+    }
+}
+
 } // namespace
 
 Matrix Matrix::operator~() const
@@ -43,13 +67,20 @@ Matrix Matrix::operator~() const
     const kernels::KernelTable& table = kernels::active_kernels();
     if (nrow <= table.small.inversion_limit)
         return invert_by_rows(nrow, operand.data(), table);
-    Matrix r(nrow, nrow);
+    // Both ways write every element of the result before reading it.
+    const int n = nrow;
+    Matrix r = Access::adopt(
+        n, n, detail::build_columns(n, [n](int) { return new Vector(Access::uninitialized(n)); }));
     const detail::ColumnPointers<double> result(r);
-    inversion::Outcome outcome = inversion::invert_blocked(nrow, operand.data(), result.data(), table.gemm,
-                                                           table.elimination, table.inversion_block_steps);
+    std::vector<int> placement(static_cast<std::size_t>(n));
+    inversion::Outcome outcome =
+        inversion::invert_blocked(n, operand.data(), result.data(), placement.data(), table.gemm,
+                                  table.elimination, table.inversion_block_steps);
+    if (outcome == inversion::Outcome::inverted)
+        put_in_place(Access::table(r), placement);
     // A non-finite pivot or multiplier: start again from the operand, the literal way.
     if (outcome == inversion::Outcome::not_finite)
-        outcome = inversion::invert_literal(nrow, operand.data(), result.data());
+        outcome = inversion::invert_literal(n, operand.data(), result.data());
     if (outcome == inversion::Outcome::zero_pivot)
         failure::raise(messages::zero_pivot);
     return r;

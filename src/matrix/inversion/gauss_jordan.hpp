@@ -1,7 +1,8 @@
 // Gauss-Jordan inversion with partial pivoting on raw columns, in two ways that give
 // the same bits: the literal elimination, and a blocked one that does half of
 // the work (see gauss_jordan_blocked.cpp). Both read the operand's n columns and
-// write the inverse into n result columns of n doubles; the operand never changes.
+// write the inverse into n result columns of n doubles, which they need not find
+// zeroed; the operand never changes.
 // Small matrices go a third way, in rows (gauss_jordan_rows.hpp).
 #ifndef TARNVELL_SRC_MATRIX_INVERSION_GAUSS_JORDAN_HPP
 #define TARNVELL_SRC_MATRIX_INVERSION_GAUSS_JORDAN_HPP
@@ -24,9 +25,12 @@ Outcome invert_literal(int n, const double* const* operand, double* const* resul
 
 // Steps in blocks of block_steps (>= 1), with the delayed updates done by the given
 // product variant and the steps on columns and pivot rows by the given elimination
-// kernels. Returns not_finite as soon as it meets a non-finite pivot or multiplier,
-// whose steps it cannot take in its way; the literal way then applies.
-Outcome invert_blocked(int n, const double* const* operand, double* const* result,
+// kernels. The result columns are its working storage: once it has inverted, column
+// c of the inverse is result[placement[c]] (placement holds n entries), and the
+// caller puts the columns in order. Returns not_finite as soon as it meets a
+// non-finite pivot or multiplier, whose steps it cannot take in its way; the
+// literal way then applies.
+Outcome invert_blocked(int n, const double* const* operand, double* const* result, int* placement,
                        const kernels::GemmVariant& gemm, const kernels::EliminationKernels& elimination,
                        int block_steps);
 

@@ -5,7 +5,10 @@
 //   is dropped. At the same step exactly one column of R gets its first entry
 //   other than 0.0 and 1.0 (the one whose 1.0 the swap brought into row k), so the
 //   working table X keeps n columns: X(:, k) is W's column k up to step k and that
-//   column of R from then on, stored directly in the result.
+//   column of R from then on. X lives in the result's own columns, so the
+//   inversion needs no second n x n table: column k of the result holds W's column
+//   k, then the column of R born at step k, which the caller moves into its place
+//   at the end; the block's multipliers are copied out as its steps kill them.
 // - Untouched columns of R: before its 1.0 reaches the pivot row, every column of R
 //   holds that 1.0 and the same (signed) zeros in every other row. One shared vector
 //   u takes the steps in their place, and a column is built from it when its 1.0
@@ -51,11 +54,12 @@ std::unique_ptr<double[]> buffer(Index count)
 
 class Blocked {
 public:
-    Blocked(Index size, const double* const* operand, double* const* result, const kernels::GemmVariant& gemm,
-            const kernels::EliminationKernels& elimination, Index block_steps)
-        : n(size), block(std::min(block_steps, std::max<Index>(size, 1))), result(result),
-          elimination(elimination), products(gemm, n, n, block), working(buffer(n * n)), shared(buffer(n)),
-          pivot_rows(buffer(block * n)), x(static_cast<std::size_t>(n)), late(static_cast<std::size_t>(n)),
+    Blocked(Index size, const double* const* operand, double* const* result, int* placement,
+            const kernels::GemmVariant& gemm, const kernels::EliminationKernels& elimination,
+            Index block_steps)
+        : n(size), block(std::min(block_steps, std::max<Index>(size, 1))), x(result), placement(placement),
+          elimination(elimination), products(gemm, n, n, block), multipliers(buffer(block * n)),
+          shared(buffer(n)), pivot_rows(buffer(block * n)), late(static_cast<std::size_t>(n)),
           owner(static_cast<std::size_t>(n)), origin(static_cast<std::size_t>(n)),
           pivots(static_cast<std::size_t>(block)), swaps(static_cast<std::size_t>(block))
     {
@@ -63,9 +67,7 @@ public:
         block_sources.reserve(static_cast<std::size_t>(block));
         step.reserve(static_cast<std::size_t>(leaf_steps + 1));
         for (Index j = 0; j < n; ++j) {
-            double* w = working.get() + j * n;
-            std::copy(operand[j], operand[j] + n, w);
-            x[static_cast<std::size_t>(j)] = w;
+            std::copy(operand[j], operand[j] + n, x[j]);
             owner[static_cast<std::size_t>(j)] = j;
             origin[static_cast<std::size_t>(j)] = j;
         }
@@ -81,18 +83,17 @@ public:
             if (outcome != Outcome::inverted)
                 return outcome;
             // The columns outside the block, which are not contiguous in X.
-            const auto tail = std::copy(x.begin(), x.begin() + first, late.begin());
-            std::copy(x.begin() + end, x.end(), tail);
+            const auto tail = std::copy(x, x + first, late.begin());
+            std::copy(x + end, x + n, tail);
             delayed_update(first, end, late.data(), n - (end - first));
         }
         return Outcome::inverted;
     }
 
 private:
-    double* column(Index j) const { return x[static_cast<std::size_t>(j)]; }
-    // The multipliers of step k, kept where W's column k was: after the step that
-    // column is dead, and its values at the step are the multipliers.
-    double* f(Index k) const { return working.get() + k * n; }
+    double* column(Index j) const { return x[j]; }
+    // The multipliers of step k of the block: W's column k as the step found it.
+    double* f(Index k) const { return multipliers.get() + (k - first) * n; }
 
     // Steps k0 to k1 - 1 on X's columns k0 to k1 - 1 and u; the other columns wait.
     Outcome steps(Index k0, Index k1)
@@ -109,11 +110,11 @@ private:
         Outcome outcome = steps(k0, middle);
         if (outcome != Outcome::inverted)
             return outcome;
-        delayed_update(k0, middle, x.data() + middle, k1 - middle);
+        delayed_update(k0, middle, x + middle, k1 - middle);
         outcome = steps(middle, k1);
         if (outcome != Outcome::inverted)
             return outcome;
-        delayed_update(middle, k1, x.data() + k0, middle - k0);
+        delayed_update(middle, k1, x + k0, middle - k0);
         return Outcome::inverted;
     }
 
@@ -131,16 +132,15 @@ private:
         const double d = column(k)[k];
         if (d == 0.0)
             return Outcome::zero_pivot;
-        const double* fk = f(k);
-        if (!all_finite(fk))
+        double* fk = f(k);
+        if (!copy_if_finite(column(k), fk))
             return Outcome::not_finite;
         pivots[static_cast<std::size_t>(k - first)] = d;
 
         // The column of R whose 1.0 is now in the pivot row is u with that 1.0, so
         // it takes this step from u's values before u takes it: the same bits as a
-        // copy of u stepped on its own.
-        double* born = result[owner[static_cast<std::size_t>(k)]];
-        x[static_cast<std::size_t>(k)] = born;
+        // copy of u stepped on its own. It takes the place of W's column k.
+        placement[owner[static_cast<std::size_t>(k)]] = static_cast<int>(k);
         step.clear();
         for (Index j = e0; j < e1; ++j) {
             double* c = column(j);
@@ -153,20 +153,27 @@ private:
         return Outcome::inverted;
     }
 
+    // Copies the n values of v to to and says whether all are finite, in one pass:
     // x - x is +0.0 for a finite x and NaN for an infinite or NaN one, and a NaN
     // survives any sum; four sums side by side keep the loop off one add chain.
-    bool all_finite(const double* v) const
+    bool copy_if_finite(const double* v, double* to) const
     {
         double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
         Index i = 0;
         for (; i + 4 <= n; i += 4) {
+            to[i] = v[i];
+            to[i + 1] = v[i + 1];
+            to[i + 2] = v[i + 2];
+            to[i + 3] = v[i + 3];
             s0 += v[i] - v[i];
             s1 += v[i + 1] - v[i + 1];
             s2 += v[i + 2] - v[i + 2];
             s3 += v[i + 3] - v[i + 3];
         }
-        for (; i < n; ++i)
+        for (; i < n; ++i) {
+            to[i] = v[i];
             s0 += v[i] - v[i];
+        }
         return s0 + s1 + s2 + s3 == 0.0;
     }
 
@@ -332,11 +339,11 @@ private:
     }
 
     const Index n, block;
-    double* const* const result;
+    double* const* const x; // X's columns: the result's
+    int* const placement;   // see invert_blocked
     const kernels::EliminationKernels& elimination;
     kernels::GemmWorkspace products; // the delayed updates' packing buffers
-    std::unique_ptr<double[]> working, shared, pivot_rows;
-    std::vector<double*> x;     // X's columns
+    std::unique_ptr<double[]> multipliers, shared, pivot_rows;
     std::vector<double*> late;  // the columns outside a block, see run
     std::vector<Index> owner;   // row r: the untouched column of R whose 1.0 is in it
     std::vector<Index> origin;  // scratch for compose_swaps, the identity between calls
@@ -351,11 +358,11 @@ private:
 
 } // namespace
 
-Outcome invert_blocked(int n, const double* const* operand, double* const* result,
+Outcome invert_blocked(int n, const double* const* operand, double* const* result, int* placement,
                        const kernels::GemmVariant& gemm, const kernels::EliminationKernels& elimination,
                        int block_steps)
 {
-    return Blocked(n, operand, result, gemm, elimination, block_steps).run();
+    return Blocked(n, operand, result, placement, gemm, elimination, block_steps).run();
 }
 
 } // namespace inversion
