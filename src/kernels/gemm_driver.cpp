@@ -2,7 +2,8 @@
 //
 // For each block of nc columns of B and each block of kc steps of the summed index
 // (in ascending order, so every element of C receives its terms in order), B's block
-// is packed into panels of nr columns; then for each block of mc rows of A, A's
+// is packed into panels of nr columns; then for each block of mc rows of A (of each
+// of the call's row parts, which share B), A's
 // block is packed into panels of mr rows and every mr x nr tile of C is updated by
 // the micro-kernel. C is stored and reloaded between k blocks, which is exact; an
 // assignment's first k block starts its tiles from +0.0 and the later ones add.
@@ -37,13 +38,15 @@ Index balanced(Index extent, Index limit, Index unit)
 // operands), from the operation's workspace.
 class Blocked {
 public:
-    Blocked(const GemmWorkspace& w, Update op, Index m, Index n, Index k)
-        : variant(w.variant()), op(op), mc(balanced(m, variant.mc, variant.mr)),
-          kc(balanced(k, variant.kc, 1)), nc(balanced(n, variant.nc, variant.nr)), a_pack(w.a_pack()),
-          b_pack(w.b_pack()), edge(w.edge()), columns(w.tile())
+    Blocked(const GemmWorkspace& w, Update op, Index n, Index k)
+        : variant(w.variant()), op(op), kc(balanced(k, variant.kc, 1)),
+          nc(balanced(n, variant.nc, variant.nr)), a_pack(w.a_pack()), b_pack(w.b_pack()), edge(w.edge()),
+          columns(w.tile())
     {}
 
-    void run(Index m, Index n, Index k, const Operand& a, const Operand& b, const Target& c)
+    // Each part's rows of C receive the products of its rows of A with B, whose
+    // blocks are packed once for all the parts.
+    void run(const RowPart* parts, int count, Index n, Index k, const Operand& b)
     {
         for (Index jc = 0; jc < n; jc += nc) {
             const Index cols = std::min(nc, n - jc);
@@ -57,10 +60,16 @@ public:
                                               : op == Update::subtract ? variant.partial_subtract
                                                                        : variant.partial_add;
                 variant.pack_b(shifted(b, pc, jc), steps, cols, b_pack);
-                for (Index ic = 0; ic < m; ic += mc) {
-                    const Index rows = std::min(mc, m - ic);
-                    variant.pack_a(shifted(a, ic, pc), rows, steps, a_pack);
-                    update_block(kernel, partial, fresh, rows, cols, steps, shifted(c, ic, jc));
+                for (const RowPart* part = parts; part != parts + count; ++part) {
+                    const Index m = part->rows;
+                    if (m == 0)
+                        continue;
+                    const Index mc = balanced(m, variant.mc, variant.mr);
+                    for (Index ic = 0; ic < m; ic += mc) {
+                        const Index rows = std::min(mc, m - ic);
+                        variant.pack_a(shifted(part->a, ic, pc), rows, steps, a_pack);
+                        update_block(kernel, partial, fresh, rows, cols, steps, shifted(part->c, ic, jc));
+                    }
                 }
             }
         }
@@ -113,7 +122,7 @@ private:
 
     const GemmVariant& variant;
     const Update op;
-    const Index mc, kc, nc; // this call's blocks
+    const Index kc, nc; // this call's blocks; each part's rows take their own
     double* const a_pack;
     double* const b_pack;
     double* const edge;
@@ -159,8 +168,15 @@ GemmWorkspace::GemmWorkspace(const GemmVariant& v, Index m, Index n, Index k) : 
 
 void update(GemmWorkspace& workspace, Update op, Index m, Index n, Index k, Operand a, Operand b, Target c)
 {
+    const RowPart part{m, a, c};
     if (!without_terms(op, m, n, k, c))
-        Blocked(workspace, op, m, n, k).run(m, n, k, a, b, c);
+        Blocked(workspace, op, n, k).run(&part, 1, n, k, b);
+}
+
+void update(GemmWorkspace& workspace, Update op, const RowPart (&parts)[2], Index n, Index k, Operand b)
+{
+    if (n > 0 && k > 0)
+        Blocked(workspace, op, n, k).run(parts, 2, n, k, b);
 }
 
 void update(const GemmVariant& variant, Update op, Index m, Index n, Index k, Operand a, Operand b, Target c)
@@ -168,7 +184,8 @@ void update(const GemmVariant& variant, Update op, Index m, Index n, Index k, Op
     if (without_terms(op, m, n, k, c))
         return;
     GemmWorkspace workspace(variant, m, n, k);
-    Blocked(workspace, op, m, n, k).run(m, n, k, a, b, c);
+    const RowPart part{m, a, c};
+    Blocked(workspace, op, n, k).run(&part, 1, n, k, b);
 }
 
 void update(Update op, Index m, Index n, Index k, Operand a, Operand b, Target c)

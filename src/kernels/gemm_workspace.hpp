@@ -36,6 +36,19 @@ private:
 void update(GemmWorkspace& workspace, Update op, std::ptrdiff_t m, std::ptrdiff_t n, std::ptrdiff_t k,
             Operand a, Operand b, Target c);
 
+// Rows of C and the rows of A that update them.
+struct RowPart {
+    std::ptrdiff_t rows;
+    Operand a;
+    Target c;
+};
+
+// Two adding or subtracting updates with the same B, each part's rows
+// c = c -/+ a * b as above, for the price of packing B's blocks once; each part at
+// most the workspace's size.
+void update(GemmWorkspace& workspace, Update op, const RowPart (&parts)[2], std::ptrdiff_t n,
+            std::ptrdiff_t k, Operand b);
+
 } // namespace kernels
 } // namespace tarnvell
 

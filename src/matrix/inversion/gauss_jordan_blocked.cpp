@@ -189,13 +189,12 @@ private:
         compose_swaps(k0, k1);
         gather_swapped_rows(late, count, strip);
         finish_pivot_rows(strip, count, k0, k0, k1);
-        const kernels::Operand g = kernels::Operand::strided(strip, count, 1);
-        if (k0 > 0)
-            kernels::update(products, kernels::Update::subtract, k0, count, k1 - k0,
-                            kernels::Operand::strided(f(k0), 1, n), g, kernels::Target::table(late));
-        if (k1 < n)
-            kernels::update(products, kernels::Update::subtract, n - k1, count, k1 - k0,
-                            kernels::Operand::strided(f(k0) + k1, 1, n), g, kernels::Target::table(late, k1));
+        // The rows above the block and those below it, B (the strip) packed once.
+        const kernels::RowPart parts[2] = {
+            {k0, kernels::Operand::strided(f(k0), 1, n), kernels::Target::table(late)},
+            {n - k1, kernels::Operand::strided(f(k0) + k1, 1, n), kernels::Target::table(late, k1)}};
+        kernels::update(products, kernels::Update::subtract, parts, count, k1 - k0,
+                        kernels::Operand::strided(strip, count, 1));
         update_pivot_rows(strip, count, k0, k0, k1);
         return_pivot_rows(strip, k0, k1, late, count);
     }
