@@ -45,6 +45,19 @@ inline void prefetch(const double* p, std::ptrdiff_t offset)
     _mm_prefetch(reinterpret_cast<const char*>(address), _MM_HINT_T0);
 }
 
+// Asks for the three lines of the next tile down a column of C (the driver takes
+// a panel's tiles top to bottom), one column per step over the first eight steps.
+// The tile starts by loading its C, which in the inversion's updates (a few hundred
+// steps per tile) and at n = 2048 arrives from L3 or memory, and the adds wait. On AMD Zen 5, in one
+// process: inverse 2% faster at n = 1024 and 2048, product 1% to 2%; four other
+// cores copying memory, 2048 2% (inverse) and 5% (product) faster.
+inline void prefetch_next_tile(const double* column)
+{
+    prefetch(column, mr);
+    prefetch(column, mr + 8);
+    prefetch(column, mr + 16);
+}
+
 template <Update op> inline __m512d combine(__m512d c, __m512d product)
 {
     if constexpr (op == Update::subtract)
@@ -77,6 +90,8 @@ void rows_of_tile(std::ptrdiff_t kc, const double* a, const double* b, double* c
         prefetch(a, ahead * mr + 8);
         prefetch(a, ahead * mr + 16);
         prefetch(b, ahead * nr);
+        if (p < nr)
+            prefetch_next_tile(c[p]);
         const __m512d a0 = _mm512_loadu_pd(a), a1 = _mm512_loadu_pd(a + 8), a2 = _mm512_loadu_pd(a + 16);
         for (int j = 0; j < nr; ++j) {
             const __m512d bj = _mm512_set1_pd(b[j]);
