@@ -249,7 +249,8 @@ TEST(InversionPaths, NonFiniteValues)
     }
 }
 
-// 401 is three blocks of 192 steps and a remainder, as 201 is of 96.
+// 401 is a block of 384 steps (AVX-512's) and a remainder, 201 two blocks of 96
+// (AVX2's) and a remainder; 40 steps a block takes every size through several.
 TEST(InversionPaths, LargerThanSeveralBlocks)
 {
     Generator gen(15);
