@@ -239,7 +239,9 @@ public:
     /// value, earliest row on ties, no tolerance). Not square: throws
     /// `"The inversion of the rectangle matrix"`; a pivot exactly zero (-0.0
     /// included): throws `"Division the line by zero"`. This matrix never changes.
-    /// O(n^3), O(n^2) memory besides the result.
+    /// O(n^3). It works in the result's own storage; besides it, two columns of n
+    /// doubles per step of a block of steps (blocks of at most 384, so at most
+    /// 768 n doubles) and the product's packing buffers (under 4 MiB).
     TARNVELL_API Matrix operator~() const;
 
 private:
