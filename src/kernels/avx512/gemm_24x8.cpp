@@ -47,10 +47,11 @@ inline void prefetch(const double* p, std::ptrdiff_t offset)
 
 // Asks for the three lines of the next tile down a column of C (the driver takes
 // a panel's tiles top to bottom), one column per step over the first eight steps.
-// The tile starts by loading its C, which in the inversion's updates (a few hundred
-// steps per tile) and at n = 2048 arrives from L3 or memory, and the adds wait. On AMD Zen 5, in one
-// process: inverse 2% faster at n = 1024 and 2048, product 1% to 2%; four other
-// cores copying memory, 2048 2% (inverse) and 5% (product) faster.
+// The tile starts by loading its C, which in the inversion's updates (a few
+// hundred steps per tile) and at n = 2048 arrives from L3 or memory, and the adds
+// wait for it. On AMD Zen 5, in one process: inverse 2% faster at n = 1024 and
+// 2048, product 1% to 2%; with four other cores copying memory, at 2048 the
+// inverse 2% and the product 5% faster.
 inline void prefetch_next_tile(const double* column)
 {
     prefetch(column, mr);
