@@ -4,6 +4,7 @@
 
 #include <tarnvell/tarnvell.hpp>
 
+#include "frame/access.hpp"
 #include "frame/array_length.hpp"
 
 namespace tarnvell {
@@ -32,6 +33,14 @@ template <class MakeColumn> Vector** build_columns(int ncol, MakeColumn make)
         throw;
     }
     return table;
+}
+
+// A rows x cols matrix whose values the caller writes before any is read: its
+// columns skip the zeroing pass of Matrix(int, int).
+inline Matrix uninitialized_matrix(int rows, int cols)
+{
+    return Access::adopt(
+        rows, cols, build_columns(cols, [rows](int) { return new Vector(Access::uninitialized(rows)); }));
 }
 
 } // namespace detail

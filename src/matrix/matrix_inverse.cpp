@@ -69,8 +69,7 @@ Matrix Matrix::operator~() const
         return invert_by_rows(nrow, operand.data(), table);
     // Both ways write every element of the result before reading it.
     const int n = nrow;
-    Matrix r = Access::adopt(
-        n, n, detail::build_columns(n, [n](int) { return new Vector(Access::uninitialized(n)); }));
+    Matrix r = detail::uninitialized_matrix(n, n);
     const detail::ColumnPointers<double> result(r);
     std::vector<int> placement(static_cast<std::size_t>(n));
     inversion::Outcome outcome =

@@ -45,10 +45,7 @@ Matrix Matrix::operator*(const Matrix& b) const
         failure::raise(messages::matrix_matrix_sizes);
     // The product writes every element without reading it, so the result's columns
     // skip the zeroing pass.
-    const int rows = nrow;
-    Matrix c = Access::adopt(rows, b.ncol, detail::build_columns(b.ncol, [rows](int) {
-                                 return new Vector(Access::uninitialized(rows));
-                             }));
+    Matrix c = detail::uninitialized_matrix(nrow, b.ncol);
     const ColumnPointers<const double> a_columns(*this), b_columns(b);
     const ColumnPointers<double> c_columns(c);
     const kernels::SmallShapeKernels& small = kernels::active_kernels().small;
