@@ -34,19 +34,20 @@ Index balanced(Index extent, Index limit, Index unit)
     return std::min(limit, round_up((extent + blocks - 1) / blocks, unit));
 }
 
-// This call's blocks and packing buffers (no larger than the blocks, nor than the
-// operands), from the operation's workspace.
+// An update of n columns of C over k steps: this call's blocks and packing buffers
+// (no larger than the blocks, nor than the operands), from the operation's
+// workspace.
 class Blocked {
 public:
     Blocked(const GemmWorkspace& w, Update op, Index n, Index k)
-        : variant(w.variant()), op(op), kc(balanced(k, variant.kc, 1)),
+        : variant(w.variant()), op(op), n(n), k(k), kc(balanced(k, variant.kc, 1)),
           nc(balanced(n, variant.nc, variant.nr)), a_pack(w.a_pack()), b_pack(w.b_pack()), edge(w.edge()),
           columns(w.tile())
     {}
 
     // Each part's rows of C receive the products of its rows of A with B, whose
     // blocks are packed once for all the parts.
-    void run(const RowPart* parts, int count, Index n, Index k, const Operand& b)
+    void run(const RowPart* parts, int count, const Operand& b)
     {
         for (Index jc = 0; jc < n; jc += nc) {
             const Index cols = std::min(nc, n - jc);
@@ -122,6 +123,7 @@ private:
 
     const GemmVariant& variant;
     const Update op;
+    const Index n, k;   // C's columns and the steps
     const Index kc, nc; // this call's blocks; each part's rows take their own
     double* const a_pack;
     double* const b_pack;
@@ -170,13 +172,13 @@ void update(GemmWorkspace& workspace, Update op, Index m, Index n, Index k, Oper
 {
     const RowPart part{m, a, c};
     if (!without_terms(op, m, n, k, c))
-        Blocked(workspace, op, n, k).run(&part, 1, n, k, b);
+        Blocked(workspace, op, n, k).run(&part, 1, b);
 }
 
 void update(GemmWorkspace& workspace, Update op, const RowPart (&parts)[2], Index n, Index k, Operand b)
 {
     if (n > 0 && k > 0)
-        Blocked(workspace, op, n, k).run(parts, 2, n, k, b);
+        Blocked(workspace, op, n, k).run(parts, 2, b);
 }
 
 void update(const GemmVariant& variant, Update op, Index m, Index n, Index k, Operand a, Operand b, Target c)
@@ -185,7 +187,7 @@ void update(const GemmVariant& variant, Update op, Index m, Index n, Index k, Op
         return;
     GemmWorkspace workspace(variant, m, n, k);
     const RowPart part{m, a, c};
-    Blocked(workspace, op, n, k).run(&part, 1, n, k, b);
+    Blocked(workspace, op, n, k).run(&part, 1, b);
 }
 
 void update(Update op, Index m, Index n, Index k, Operand a, Operand b, Target c)
