@@ -1,6 +1,7 @@
-# tarnvell_demangle(OUT CXXFILT name...): the names demangled by CXXFILT
-# (llvm-cxxfilt), one list entry each, with libc++'s streams (in Emscripten's inline
-# namespace __2) under the names the export lists give them.
+# tarnvell_demangle(OUT CXXFILT name...): the names demangled by CXXFILT (the
+# demangler, then any options, as a list), one list entry each, with libc++'s
+# streams (in Emscripten's inline namespace __2) under the names the export lists
+# give them.
 function(tarnvell_demangle out cxxfilt)
   execute_process(COMMAND ${cxxfilt} ${ARGN} OUTPUT_VARIABLE demangled RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
