@@ -241,7 +241,8 @@ public:
     /// included): throws `"Division the line by zero"`. This matrix never changes.
     /// O(n^3). It works in the result's own storage; besides it, two columns of n
     /// doubles per step of a block of steps (blocks of at most 384, so at most
-    /// 768 n doubles) and the product's packing buffers (under 4 MiB).
+    /// 768 n doubles), a few tables of n entries and the product's packing buffers
+    /// (under 4 MiB).
     TARNVELL_API Matrix operator~() const;
 
 private:
