@@ -40,7 +40,11 @@
 
 /// \def TARNVELL_API
 /// Marks what the shared library exports (and, on Windows, what callers import).
-#if defined(_WIN32)
+/// Empty when TARNVELL_STATIC is defined: the library linked statically into a
+/// module of the caller's, with nothing exported.
+#if defined(TARNVELL_STATIC)
+#define TARNVELL_API
+#elif defined(_WIN32)
 #if defined(TARNVELL_BUILDING_LIBRARY)
 #define TARNVELL_API __declspec(dllexport)
 #else
