@@ -23,9 +23,9 @@ significant digits and the norm of the residual. The input, from the file or els
 (no file, or -) from standard input, is the degree d, the number of points (more
 than d), then one pair t y per point, separated by white space.
 Exit status: 0 fitted; 1 the library refused the normal equations, or the
-coefficients or the residual norm are not finite; 2 the input or the command line
-was refused, or the input does not fit in memory; 3 the output could not be
-written.
+coefficients or the residual norm are not finite; 2 the input or the command
+line was refused, or the input does not fit in memory;
+3 the output could not be written.
 )";
 
 // The library has no transpose; it is one loop over the elements.
