@@ -21,12 +21,17 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/TarnvellConfigVersion.cma
 install(FILES ${PROJECT_BINARY_DIR}/TarnvellConfig.cmake ${PROJECT_BINARY_DIR}/TarnvellConfigVersion.cmake
   DESTINATION ${config_dir} COMPONENT Development)
 
-# The pkg-config file finds the prefix from its own place, so the installed tree
-# (and the Debian package, installed under /usr) can be moved.
+# The pkg-config file names the prefix it is installed under, written when it is
+# installed (so `cmake --install --prefix` and CPack's /usr are the ones it says),
+# so that pkg-config recognises the system's own folders and leaves them out of
+# the flags, and PKG_CONFIG_SYSROOT_DIR relocates it.
 set(pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-file(RELATIVE_PATH pc_prefix_from_pcfiledir /prefix/${pc_dir} /prefix)
-string(REGEX REPLACE "/$" "" pc_prefix_from_pcfiledir "${pc_prefix_from_pcfiledir}")
-configure_file(cmake/tarnvell.pc.in ${PROJECT_BINARY_DIR}/tarnvell.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/tarnvell.pc DESTINATION ${pc_dir} COMPONENT Development)
+set(pc_installed ${PROJECT_BINARY_DIR}/pkgconfig/tarnvell.pc)
+set(pc_prefix @pc_prefix@) # filled in at install time
+configure_file(cmake/tarnvell.pc.in ${PROJECT_BINARY_DIR}/pkgconfig/tarnvell.pc.in @ONLY)
+install(CODE "set(pc_prefix \"\${CMAKE_INSTALL_PREFIX}\")
+  configure_file(\"${PROJECT_BINARY_DIR}/pkgconfig/tarnvell.pc.in\" \"${pc_installed}\" @ONLY)"
+  COMPONENT Development)
+install(FILES ${pc_installed} DESTINATION ${pc_dir} COMPONENT Development)
 
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT Runtime)

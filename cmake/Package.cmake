@@ -1,26 +1,35 @@
-# `cpack -G DEB` in a build tree makes the two Debian packages a shared library
-# usually comes as: libtarnvell1 (the library, named for its SONAME) and
-# libtarnvell-dev (header, SONAME link, CMake package and pkg-config file).
-set(CPACK_PACKAGE_NAME tarnvell)
-set(CPACK_PACKAGE_CONTACT "The Tarnvell developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_COMPONENTS_ALL Runtime Development)
-
-set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# `cpack -G DEB` in a build tree configured for the prefix /usr makes the Debian
+# packages, laid out as Debian's policy asks: the library in the multiarch folder
+# (GNUInstallDirs picks lib/<multiarch> for /usr), a machine-readable copyright
+# file and a changelog in /usr/share/doc/<package>/ of each, the shared library in
+# a package named for its SONAME and the files to build with in a -dev package.
+# Each package is one tarnvell_debian_package() declaration (cmake/DebianPackage.cmake).
+include(cmake/DebianPackage.cmake)
 
 set(runtime_package libtarnvell${PROJECT_VERSION_MAJOR})
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${runtime_package})
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-# Programs built against 1.x run with any later 1.y: the ABI only grows within a major version.
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
-set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "${PROJECT_DESCRIPTION} (shared library)")
+tarnvell_debian_package(${runtime_package} COMPONENTS Runtime SECTION libs SHARED_LIBRARIES
+  DESCRIPTION "dense real linear algebra, bit for bit exact (shared library)"
+              "Tarnvell gives C++ programs vectors, matrices and linear systems of doubles"
+              "whose every result is the same to the last bit on every CPU and build."
+              "This package holds the shared library.")
 
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libtarnvell-dev)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "${runtime_package} (= ${PROJECT_VERSION})")
-set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "${PROJECT_DESCRIPTION} (development files)")
+tarnvell_debian_package(libtarnvell-dev COMPONENTS Development SECTION libdevel
+  DEPENDS "${runtime_package} (= ${PROJECT_VERSION})"
+  DESCRIPTION "dense real linear algebra, bit for bit exact (development files)"
+              "Tarnvell gives C++ programs vectors, matrices and linear systems of doubles"
+              "whose every result is the same to the last bit on every CPU and build."
+              "This package holds the header, the CMake package, the pkg-config file and,"
+              "when it was built, the HTML reference.")
+
+if(TARNVELL_BUILD_EXAMPLES)
+  tarnvell_debian_package(tarnvell-tools COMPONENTS tools SECTION math
+    DEPENDS "${runtime_package} (>= ${PROJECT_VERSION})"
+    DESCRIPTION "dense real linear algebra, bit for bit exact (command-line tools)"
+                "Tarnvell gives C++ programs vectors, matrices and linear systems of doubles"
+                "whose every result is the same to the last bit on every CPU and build."
+                "This package holds three programs built on it: tarnvell-solve solves a"
+                "linear system, tarnvell-invert inverts a matrix and tarnvell-fit fits a"
+                "polynomial by least squares, each reading plain text.")
+endif()
 
 include(CPack)

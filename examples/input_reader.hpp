@@ -2,6 +2,12 @@
 // numbers the counts call for, all separated by white space. Every number is read
 // before anything is sized by a count, so memory stays bounded by the length of
 // the text, whatever the counts claim.
+//
+// A word is a number exactly when `std::istringstream(word) >> x` reads the whole
+// word on this platform, and its value is the one `>>` gives: a file the examples
+// accept reads the same with the library's own text forms. Every message about a
+// word quotes it and names where it starts, "line L, column C", both counted from
+// 1 and the column in bytes.
 #ifndef TARNVELL_EXAMPLES_INPUT_READER_HPP
 #define TARNVELL_EXAMPLES_INPUT_READER_HPP
 
@@ -9,6 +15,7 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,13 +37,31 @@ public:
     // throws for bad text; running out of memory throws std::bad_alloc.
     const std::string& error() const { return error_; }
 
+    // The words that were accepted but deserve a word to the user, one line each in
+    // the order read: a number that is not zero but reads as zero, below the
+    // smallest double.
+    const std::vector<std::string>& warnings() const { return warnings_; }
+
+    // Where the last word read starts, for messages: "line 3, column 7".
+    std::string where() const;
+
 private:
+    bool next_word();
+    int next_byte();
     bool fail(std::string message);
-    std::string after_words() const;
+    bool read_error();
+    bool parse_number(double& value);
 
     std::istream& in_;
-    long long words_ = 0; // read so far, for messages
+    std::istringstream number_; // reused for each number, as `>>` reads it
+    std::string word_;          // the last word read
+    long long word_line_ = 0;   // where it starts; 0 before the first word
+    long long word_column_ = 0;
+    long long line_ = 1; // where the next byte is
+    long long column_ = 1;
+    bool read_failed_ = false; // the stream threw or went bad
     std::string error_;
+    std::vector<std::string> warnings_;
 };
 
 // A word of the input for a message, in single quotes: its first 32 bytes, any

@@ -23,8 +23,9 @@ significant digits and the norm of the residual. The input, from the file or els
 (no file, or -) from standard input, is the degree d, the number of points (more
 than d), then one pair t y per point, separated by white space.
 Exit status: 0 fitted; 1 the library refused the normal equations, or the
-coefficients or the residual norm are not finite; 2 the input was refused or does
-not fit in memory; 3 the output could not be written.
+coefficients or the residual norm are not finite; 2 the input or the command
+line was refused, or the input does not fit in memory;
+3 the output could not be written.
 )";
 
 // The library has no transpose; it is one loop over the elements.
@@ -37,7 +38,7 @@ Matrix transpose(const Matrix& a)
     return t;
 }
 
-Outcome fit(std::istream& input)
+Outcome fit(std::istream& input, Warnings& warnings)
 {
     InputReader reader(input);
     long long degree = 0;
@@ -47,11 +48,14 @@ Outcome fit(std::istream& input)
         return {input_refused, reader.error()};
     if (count <= degree)
         return {input_refused, "a polynomial of degree " + std::to_string(degree) + " needs at least " +
-                                   std::to_string(degree + 1) + " points, not " + std::to_string(count)};
+                                   std::to_string(degree + 1) + " points, not " + std::to_string(count) +
+                                   " at " + reader.where()};
     std::vector<double> numbers;
-    if (!reader.numbers(2 * count,
-                        "a fit through " + std::to_string(count) + (count == 1 ? " point" : " points"),
-                        "the degree and the number of points", numbers))
+    const bool whole = reader.numbers(
+        2 * count, "a fit through " + std::to_string(count) + (count == 1 ? " point" : " points"),
+        "the degree and the number of points", numbers);
+    warnings = reader.warnings();
+    if (!whole)
         return {input_refused, reader.error()};
     const int points = static_cast<int>(count);
     const int terms = static_cast<int>(degree) + 1;

@@ -18,11 +18,14 @@ const char help[] = R"(Solves the linear system A x = b and writes x, one number
 17 significant digits, then checks the residual r = A x - b. The input, from the
 file or else (no file, or -) from standard input, is the size n, the n x n matrix
 A row by row, then the n numbers of b, separated by white space.
-Exit status: 0 solved; a residual larger than 64 n machine epsilons times
-|A| |x| + |b| (largest absolute values; |A| the largest row sum) is reported on
-standard error as a warning, since ill-conditioned systems are valid input. 1 the
-library refused the system, or the solution or its residual is not finite; 2 the
-input was refused or does not fit in memory; 3 the output could not be written.
+The check: a solution or residual that is not finite is a failure (status 1, no
+output); a residual larger than 64 n machine epsilons times |A| |x| + |b|
+(largest absolute values; |A| the largest row sum) is a warning on standard
+error, with the solution written and status 0, since ill-conditioned systems
+are valid input.
+Exit status: 0 solved; 1 the library refused the system, or the solution or its
+residual is not finite; 2 the input or the command line was refused, or the
+input does not fit in memory; 3 the output could not be written.
 )";
 
 // The largest absolute value of an element; 0 for none.
@@ -47,9 +50,10 @@ double largest_row_sum(const Matrix& a)
     return largest;
 }
 
-Outcome solve(std::istream& input)
+Outcome solve(std::istream& input, Warnings& warnings)
 {
     const ReadResult read = read_system(input);
+    warnings = read.warnings;
     if (!read.system)
         return {input_refused, read.error};
     const Matrix& a = read.system->coefficients;
@@ -66,13 +70,14 @@ Outcome solve(std::istream& input)
                                    as_text(r[unknown])};
     std::cout << std::setprecision(std::numeric_limits<double>::max_digits10) << x;
 
+    Outcome outcome{succeeded, ""};
     const double residual = largest_magnitude(r);
     const double bound = 64.0 * a.rows() * std::numeric_limits<double>::epsilon() *
                          (largest_row_sum(a) * largest_magnitude(x) + largest_magnitude(b));
     if (residual > bound)
-        return {succeeded, "warning: the residual |A x - b| is " + as_text(residual) +
-                               ", more than 64 n epsilon (|A| |x| + |b|) = " + as_text(bound) +
-                               "; the system is ill-conditioned"};
+        warnings.push_back("warning: the residual |A x - b| is " + as_text(residual) +
+                           ", more than 64 n epsilon (|A| |x| + |b|) = " + as_text(bound) +
+                           "; the system is ill-conditioned");
     return {};
 }
 

@@ -14,8 +14,11 @@ ReadResult read_system(std::istream& in)
     try {
         InputReader reader(in);
         std::vector<double> numbers;
-        if (!reader.count("the size of the system", 1, INT_MAX, n) ||
-            !reader.numbers(n * n + n, "a system of size " + std::to_string(n), "its size", numbers)) {
+        const bool whole =
+            reader.count("the size of the system", 1, INT_MAX, n) &&
+            reader.numbers(n * n + n, "a system of size " + std::to_string(n), "its size", numbers);
+        result.warnings = reader.warnings();
+        if (!whole) {
             result.error = reader.error();
             return result;
         }

@@ -8,10 +8,12 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct ReadResult {
-    std::unique_ptr<SystemEq> system; // set when the text held a whole system
-    std::string error;                // otherwise what was wrong and where
+    std::unique_ptr<SystemEq> system;  // set when the text held a whole system
+    std::string error;                 // otherwise what was wrong and where
+    std::vector<std::string> warnings; // about numbers accepted, as InputReader::warnings
 };
 
 // Never throws for bad text; memory exhaustion is reported as an error too.

@@ -1,7 +1,9 @@
 // The examples end to end. tarnvell-solve: good systems solve with digits that read
 // back exactly, a refused system gets the library's message and status 1, a large
-// residual a warning. All three: bad input gets one line on standard error and
-// status 2, a result that is not finite one line and status 1, output that cannot
+// residual a warning; tarnvell-invert warns of an inverse far from the identity.
+// All three: bad input or an unknown option gets one message on standard error,
+// naming the word's line and column, and status 2, a number that reads as zero a
+// warning, a result that is not finite one line and status 1, output that cannot
 // be written one line and status 3, without a size in the input ever making them
 // allocate what the input cannot fill; --help and -h print the usage with status 0.
 #include <tarnvell/tarnvell.hpp>
@@ -80,118 +82,165 @@ TEST(Examples, RefuseBadInputWithOneMessage)
         ExampleRun run;
         std::string err;
     };
-    const Case cases[] = {
-        {"empty input",
-         {SOLVE_PROGRAM, {}, ""},
-         "tarnvell-solve: the input is empty; it should start with the size of the system\n"},
-        {"white space only",
-         {INVERT_PROGRAM, {}, " \n\t\n"},
-         "tarnvell-invert: the input is empty; it should start with the size of the matrix\n"},
-        {"empty fit",
-         {FIT_PROGRAM, {}, ""},
-         "tarnvell-fit: the input is empty; it should start with the degree\n"},
-        {"the number of points missing",
-         {FIT_PROGRAM, {}, "1\n"},
-         "tarnvell-fit: the input ends before the number of points\n"},
-        {"a number missing",
-         {SOLVE_PROGRAM, {}, "2\n1 2\n3 4\n5\n"},
-         "tarnvell-solve: too few numbers: a system of size 2 needs 6 numbers after its size, the input has "
-         "5\n"},
-        {"a size far beyond the numbers given",
-         {INVERT_PROGRAM, {}, "100000\n1 2\n"},
-         "tarnvell-invert: too few numbers: a matrix of size 100000 needs 10000000000 numbers after its "
-         "size, "
-         "the input has 2\n"},
-        {"a count of points far beyond the numbers given",
-         {FIT_PROGRAM, {}, "1 1000000000\n"},
-         "tarnvell-fit: too few numbers: a fit through 1000000000 points needs 2000000000 numbers after the "
-         "degree and the number of points, the input has 0\n"},
-        {"malformed number",
-         {SOLVE_PROGRAM, {}, "2\n1 2\n3 x\n5 6\n"},
-         "tarnvell-solve: malformed or out-of-range number 'x' after 4 numbers\n"},
-        {"a NUL byte inside a number",
-         {SOLVE_PROGRAM, {}, "1\n3\0xyz\n4\n"s},
-         "tarnvell-solve: malformed or out-of-range number '3\\x00xyz' after 1 number\n"},
-        {"a NUL byte after the size",
-         {INVERT_PROGRAM, {}, "1\0\n2\n"s},
-         "tarnvell-invert: the size of the matrix must be a whole number from 1 to 2147483647, not "
-         "'1\\x00'\n"},
-        {"control bytes and a backslash",
-         {SOLVE_PROGRAM, {}, "1\n\x1b[2J\\\x7f\xff 1\n"},
-         "tarnvell-solve: malformed or out-of-range number '\\x1b[2J\\x5c\\x7f\\xff' after 1 number\n"},
-        {"a token longer than is quoted",
-         {FIT_PROGRAM, {}, "0 1\n1 " + std::string(100000, '7') + "x\n"},
-         "tarnvell-fit: malformed or out-of-range number '" + std::string(32, '7') +
-             "'... (100001 bytes) after 3 numbers\n"},
-        {"a long trailing token",
-         {INVERT_PROGRAM, {}, "1\n2\n" + std::string(40, 'z')},
-         "tarnvell-invert: unexpected '" + std::string(32, 'z') +
-             "'... (40 bytes) after the end: a matrix of size 1 needs 1 number after its size\n"},
-        {"a UTF-8 byte-order mark",
-         {SOLVE_PROGRAM,
-          {},
-          "\xef\xbb\xbf"
-          "1\n2\n3\n"},
-         "tarnvell-solve: the input starts with a UTF-8 byte-order mark; it should start with the size of "
-         "the "
-         "system\n"},
-        {"a UTF-16 byte-order mark",
-         {FIT_PROGRAM,
-          {},
-          "\xff\xfe"
-          "0\0 1\0"s},
-         "tarnvell-fit: the input starts with a UTF-16 byte-order mark; it should start with the degree\n"},
-        {"number beyond the largest double",
-         {INVERT_PROGRAM, {}, "1\n1e999\n"},
-         "tarnvell-invert: malformed or out-of-range number '1e999' after 1 number\n"},
-        {"size 0",
-         {SOLVE_PROGRAM, {}, "0\n"},
-         "tarnvell-solve: the size of the system must be a whole number from 1 to 2147483647, not '0'\n"},
-        {"size -3",
-         {SOLVE_PROGRAM, {}, "-3\n1 2 3\n"},
-         "tarnvell-solve: the size of the system must be a whole number from 1 to 2147483647, not '-3'\n"},
-        {"size abc",
-         {SOLVE_PROGRAM, {}, "abc\n1\n"},
-         "tarnvell-solve: the size of the system must be a whole number from 1 to 2147483647, not 'abc'\n"},
-        {"size with a fraction",
-         {SOLVE_PROGRAM, {}, "2.5\n1 2 3 4 5 6\n"},
-         "tarnvell-solve: the size of the system must be a whole number from 1 to 2147483647, not '2.5'\n"},
-        {"size beyond int",
-         {INVERT_PROGRAM, {}, "2147483648\n1\n"},
-         "tarnvell-invert: the size of the matrix must be a whole number from 1 to 2147483647, not "
-         "'2147483648'\n"},
-        {"size far beyond int",
-         {INVERT_PROGRAM, {}, "99999999999\n1 2\n"},
-         "tarnvell-invert: the size of the matrix must be a whole number from 1 to 2147483647, not "
-         "'99999999999'\n"},
-        {"negative degree",
-         {FIT_PROGRAM, {}, "-1 2\n0 1\n1 2\n"},
-         "tarnvell-fit: the degree must be a whole number from 0 to 2147483646, not '-1'\n"},
-        {"no points",
-         {FIT_PROGRAM, {}, "0 0\n"},
-         "tarnvell-fit: the number of points must be a whole number from 1 to 2147483647, not '0'\n"},
-        {"too few points for the degree",
-         {FIT_PROGRAM, {}, "2 2\n0 1\n1 2\n"},
-         "tarnvell-fit: a polynomial of degree 2 needs at least 3 points, not 2\n"},
-        {"a trailing number",
-         {SOLVE_PROGRAM, {}, "1\n2\n3\n4\n"},
-         "tarnvell-solve: unexpected '4' after the end: a system of size 1 needs 2 numbers after its size\n"},
-        {"a trailing word",
-         {INVERT_PROGRAM, {}, "1\n2\ndone\n"},
-         "tarnvell-invert: unexpected 'done' after the end: a matrix of size 1 needs 1 number after its "
-         "size\n"},
-        {"a trailing point",
-         {FIT_PROGRAM, {}, "0 1\n5 6\n7 8\n"},
-         "tarnvell-fit: unexpected '7' after the end: a fit through 1 point needs 2 numbers after the degree "
-         "and "
-         "the number of points\n"},
-        {"nonexistent file",
-         {FIT_PROGRAM, {"/nonexistent/tarnvell/points.txt"}, ""},
-         "tarnvell-fit: cannot open '/nonexistent/tarnvell/points.txt': No such file or directory\n"},
-        {"a directory", {INVERT_PROGRAM, {"/"}, ""}, "tarnvell-invert: cannot open '/': Is a directory\n"},
-        {"two files",
-         {SOLVE_PROGRAM, {"a", "b"}, ""},
-         "usage: tarnvell-solve [file], or tarnvell-solve --help\n"},
+    const Case cases[] =
+    { {"empty input",
+       {SOLVE_PROGRAM, {}, ""},
+       "tarnvell-solve: the input is empty; it should start with the size of the system\n"},
+      {"white space only",
+       {INVERT_PROGRAM, {}, " \n\t\n"},
+       "tarnvell-invert: the input is empty; it should start with the size of the matrix\n"},
+      {"empty fit",
+       {FIT_PROGRAM, {}, ""},
+       "tarnvell-fit: the input is empty; it should start with the degree\n"},
+      {"the number of points missing",
+       {FIT_PROGRAM, {}, "1\n"},
+       "tarnvell-fit: the input ends before the number of points\n"},
+      {"a number missing",
+       {SOLVE_PROGRAM, {}, "2\n1 2\n3 4\n5\n"},
+       "tarnvell-solve: too few numbers: a system of size 2 needs 6 numbers after its size, the input has "
+       "5\n"},
+      {"a size far beyond the numbers given",
+       {INVERT_PROGRAM, {}, "100000\n1 2\n"},
+       "tarnvell-invert: too few numbers: a matrix of size 100000 needs 10000000000 numbers after its "
+       "size, "
+       "the input has 2\n"},
+      {"a count of points far beyond the numbers given",
+       {FIT_PROGRAM, {}, "1 1000000000\n"},
+       "tarnvell-fit: too few numbers: a fit through 1000000000 points needs 2000000000 numbers after the "
+       "degree and the number of points, the input has 0\n"},
+      {"malformed number",
+       {SOLVE_PROGRAM, {}, "2\n1 2\n3 x\n5 6\n"},
+       "tarnvell-solve: malformed or out-of-range number 'x' at line 3, column 3\n"},
+      {"a NUL byte inside a number",
+       {SOLVE_PROGRAM, {}, "1\n3\0xyz\n4\n"s},
+       "tarnvell-solve: malformed or out-of-range number '3\\x00xyz' at line 2, column 1\n"},
+      {"a NUL byte after the size",
+       {INVERT_PROGRAM, {}, "1\0\n2\n"s},
+       "tarnvell-invert: the size of the matrix must be a whole number from 1 to 2147483647, not "
+       "'1\\x00' at line 1, column 1\n"},
+      {"control bytes and a backslash",
+       {SOLVE_PROGRAM, {}, "1\n\x1b[2J\\\x7f\xff 1\n"},
+       "tarnvell-solve: malformed or out-of-range number '\\x1b[2J\\x5c\\x7f\\xff' at line 2, column 1\n"},
+      {"a token longer than is quoted",
+       {FIT_PROGRAM, {}, "0 1\n1 " + std::string(100000, '7') + "x\n"},
+       "tarnvell-fit: malformed or out-of-range number '" + std::string(32, '7') +
+           "'... (100001 bytes) at line 2, column 3\n"},
+      {"a long trailing token",
+       {INVERT_PROGRAM, {}, "1\n2\n" + std::string(40, 'z')},
+       "tarnvell-invert: unexpected '" + std::string(32, 'z') +
+           "'... (40 bytes) at line 3, column 1 after the end: a matrix of size 1 needs 1 number after its "
+           "size\n"},
+      {"a UTF-8 byte-order mark",
+       {SOLVE_PROGRAM,
+        {},
+        "\xef\xbb\xbf"
+        "1\n2\n3\n"},
+       "tarnvell-solve: the input starts with a UTF-8 byte-order mark; it should start with the size of "
+       "the "
+       "system\n"},
+      {"a UTF-16 byte-order mark",
+       {FIT_PROGRAM,
+        {},
+        "\xff\xfe"
+        "0\0 1\0"s},
+       "tarnvell-fit: the input starts with a UTF-16 byte-order mark; it should start with the degree\n"},
+#if defined(__GLIBCXX__)
+      // What libstdc++'s extraction refuses, though strtod reads it.
+      {"hexadecimal",
+       {SOLVE_PROGRAM, {}, "1\n0x10 1\n"},
+       "tarnvell-solve: malformed or out-of-range number '0x10' at line 2, column 1\n"},
+      {"infinity",
+       {INVERT_PROGRAM, {}, "1\nINF\n"},
+       "tarnvell-invert: malformed or out-of-range number 'INF' at line 2, column 1\n"},
+      {"not a number",
+       {FIT_PROGRAM, {}, "0 1\n1 nan\n"},
+       "tarnvell-fit: malformed or out-of-range number 'nan' at line 2, column 3\n"},
+#endif
+      {"number beyond the largest double",
+       {INVERT_PROGRAM, {}, "1\n1e999\n"},
+       "tarnvell-invert: malformed or out-of-range number '1e999' at line 2, column 1\n"},
+      {"size 0",
+       {SOLVE_PROGRAM, {}, "0\n"},
+       "tarnvell-solve: the size of the system must be a whole number from 1 to 2147483647, not '0' at line "
+       "1, column 1\n"},
+      {"size -3",
+       {SOLVE_PROGRAM, {}, "-3\n1 2 3\n"},
+       "tarnvell-solve: the size of the system must be a whole number from 1 to 2147483647, not '-3' at line "
+       "1, column 1\n"},
+      {"size abc",
+       {SOLVE_PROGRAM, {}, "abc\n1\n"},
+       "tarnvell-solve: the size of the system must be a whole number from 1 to 2147483647, not 'abc' at "
+       "line 1, column 1\n"},
+      {"size with a fraction",
+       {SOLVE_PROGRAM, {}, "2.5\n1 2 3 4 5 6\n"},
+       "tarnvell-solve: the size of the system must be a whole number from 1 to 2147483647, not '2.5' at "
+       "line 1, column 1\n"},
+      {"size beyond int",
+       {INVERT_PROGRAM, {}, "2147483648\n1\n"},
+       "tarnvell-invert: the size of the matrix must be a whole number from 1 to 2147483647, not "
+       "'2147483648' at line 1, column 1\n"},
+      {"size far beyond int",
+       {INVERT_PROGRAM, {}, "99999999999\n1 2\n"},
+       "tarnvell-invert: the size of the matrix must be a whole number from 1 to 2147483647, not "
+       "'99999999999' at line 1, column 1\n"},
+      {"negative degree",
+       {FIT_PROGRAM, {}, "-1 2\n0 1\n1 2\n"},
+       "tarnvell-fit: the degree must be a whole number from 0 to 2147483646, not '-1' at line 1, column "
+       "1\n"},
+      {"no points",
+       {FIT_PROGRAM, {}, "0 0\n"},
+       "tarnvell-fit: the number of points must be a whole number from 1 to 2147483647, not '0' at line 1, "
+       "column 3\n"},
+      {"too few points for the degree",
+       {FIT_PROGRAM, {}, "2 2\n0 1\n1 2\n"},
+       "tarnvell-fit: a polynomial of degree 2 needs at least 3 points, not 2 at line 1, column 3\n"},
+      {"a trailing number",
+       {SOLVE_PROGRAM, {}, "1\n2\n3\n4\n"},
+       "tarnvell-solve: unexpected '4' at line 4, column 1 after the end: a system of size 1 needs 2 numbers "
+       "after its size\n"},
+      {"a trailing word",
+       {INVERT_PROGRAM, {}, "1\n2\ndone\n"},
+       "tarnvell-invert: unexpected 'done' at line 3, column 1 after the end: a matrix of size 1 needs 1 "
+       "number after its size\n"},
+      {"a trailing point",
+       {FIT_PROGRAM, {}, "0 1\n5 6\n7 8\n"},
+       "tarnvell-fit: unexpected '7' at line 3, column 1 after the end: a fit through 1 point needs 2 "
+       "numbers "
+       "after the degree and the number of points\n"},
+      {"nonexistent file",
+       {FIT_PROGRAM, {"/nonexistent/tarnvell/points.txt"}, ""},
+       "tarnvell-fit: cannot open '/nonexistent/tarnvell/points.txt': No such file or directory\n"},
+      {"a directory", {INVERT_PROGRAM, {"/"}, ""}, "tarnvell-invert: cannot open '/': Is a directory\n"},
+      {"two files",
+       {SOLVE_PROGRAM, {"a", "b"}, ""},
+       "usage: tarnvell-solve [--] [file], or tarnvell-solve --help\n"},
+      {"an unknown long option",
+       {SOLVE_PROGRAM, {"--bogus"}, ""},
+       "tarnvell-solve: unknown option '--bogus'\nusage: tarnvell-solve [--] [file], or tarnvell-solve "
+       "--help\n"},
+      {"an unknown short option after a file",
+       {INVERT_PROGRAM, {"matrix.txt", "-x"}, ""},
+       "tarnvell-invert: unknown option '-x'\nusage: tarnvell-invert [--] [file], or tarnvell-invert "
+       "--help\n"},
+      {"an option with a value",
+       {FIT_PROGRAM, {"--help=all"}, ""},
+       "tarnvell-fit: unknown option '--help=all'\nusage: tarnvell-fit [--] [file], or tarnvell-fit "
+       "--help\n"},
+      {"a file named like an option, after --",
+       {SOLVE_PROGRAM, {"--", "-x"}, ""},
+       "tarnvell-solve: cannot open '-x': No such file or directory\n"},
+      {"--help after --",
+       {INVERT_PROGRAM, {"--", "--help"}, ""},
+       "tarnvell-invert: cannot open '--help': No such file or directory\n"},
+      {"-- twice",
+       {FIT_PROGRAM, {"--", "--", "--"}, ""},
+       "usage: tarnvell-fit [--] [file], or tarnvell-fit --help\n"},
+      {"positions: blank lines, tabs and CRLF line ends",
+       {SOLVE_PROGRAM, {}, "\n\n2\r\n1\t2\r\n  3   4 \n5 six\n"},
+       "tarnvell-solve: malformed or out-of-range number 'six' at line 6, column 3\n"},
+      {"positions: a byte outside ASCII counts one column",
+       {INVERT_PROGRAM, {}, "1 \xc3\xa9 2\n"},
+       "tarnvell-invert: malformed or out-of-range number '\\xc3\\xa9' at line 1, column 3\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -217,6 +266,10 @@ TEST(Examples, ReportResultsThatAreNotFinite)
          {INVERT_PROGRAM, {}, "2\n1e-320 0\n0 1\n"},
          "",
          "tarnvell-invert: the inverse is not finite: its entry (0, 0) is "},
+        {"a product A x A^-1 that overflows",
+         {INVERT_PROGRAM, {}, "2\n1e308 1e308\n0 0.5\n"},
+         "",
+         "tarnvell-invert: A x A^-1 is not finite: its entry (0, 1) is "},
         {"a solution that overflows",
          {SOLVE_PROGRAM, {}, "1\n1e-320\n1\n"},
          "",
@@ -226,7 +279,7 @@ TEST(Examples, ReportResultsThatAreNotFinite)
          "",
          "tarnvell-fit: the coefficients are not finite: c1 is -inf\n"},
         {"a residual that is not a number",
-         {SOLVE_PROGRAM, {}, "2\ninf 0\n0 1\n0 1\n"},
+         {SOLVE_PROGRAM, {}, "2\n1e308 1e308\n0 0.5\n0 1\n"},
          "",
          "tarnvell-solve: the residual A x - b is not finite: r[0] is "},
         {"a residual norm that overflows",
@@ -251,8 +304,10 @@ TEST(Examples, HelpPrintsTheUsage)
             SCOPED_TRACE(std::string(program) + " " + option);
             const support::ChildResult r = run({program, {option}, ""});
             EXPECT_EQ(r.status, 0);
-            EXPECT_EQ(r.out.rfind("usage: " + name_of(program) + " [file]\n", 0), 0u) << r.out;
+            EXPECT_EQ(r.out.rfind("usage: " + name_of(program) + " [--] [file]\n", 0), 0u) << r.out;
             EXPECT_NE(r.out.find("3 the output could not be written"), std::string::npos) << r.out;
+            EXPECT_NE(r.out.find("-- ends the options"), std::string::npos) << r.out;
+            EXPECT_NE(r.out.find("line L, column C"), std::string::npos) << r.out;
             EXPECT_EQ(r.err, "");
         }
 }
@@ -315,33 +370,89 @@ TEST(SolveExample, SolvesFromStandardInputAndFromAFile)
     EXPECT_EQ(std::count(from_file.out.begin(), from_file.out.end(), '\n'), 4) << "one number per line";
 }
 
-// The explicit inverse of the 10 x 10 Hilbert matrix leaves a residual far above
-// rounding: a warning on standard error, the solution printed as ever, status 0.
+// The 10 x 10 Hilbert matrix, 1 / (i + j + 1), as the library holds it, and its
+// text with enough digits to read back exactly.
+struct Hilbert {
+    static constexpr int n = 10;
+    tarnvell::Matrix a{n, n};
+    std::string text;
+
+    Hilbert()
+    {
+        std::ostringstream input;
+        input << std::setprecision(std::numeric_limits<double>::max_digits10) << n << "\n";
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                a(i, j) = 1.0 / (i + j + 1);
+                input << a(i, j) << " ";
+            }
+            input << "\n";
+        }
+        text = input.str();
+    }
+};
+
+// Its explicit inverse leaves a residual far above rounding, and A x A^-1 far from
+// the identity: a warning on standard error, the result printed as ever, status 0.
 TEST(SolveExample, WarnsOfALargeResidual)
 {
-    const int n = 10;
-    tarnvell::Matrix a(n, n);
-    std::ostringstream input;
-    input << std::setprecision(std::numeric_limits<double>::max_digits10) << n << "\n";
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-            a(i, j) = 1.0 / (i + j + 1);
-            input << a(i, j) << " ";
-        }
-        input << "\n";
-    }
-    tarnvell::Vector b(n);
-    for (int i = 0; i < n; ++i) {
+    const Hilbert hilbert;
+    tarnvell::Vector b(Hilbert::n);
+    std::string input = hilbert.text;
+    for (int i = 0; i < Hilbert::n; ++i) {
         b[i] = 1.0;
-        input << "1\n";
+        input += "1\n";
     }
-    const support::ChildResult r = run_child({SOLVE_PROGRAM}, input.str());
+    const support::ChildResult r = run_child({SOLVE_PROGRAM}, input);
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(support::same_bits_as(support::to_library(numbers_in(r.out)),
-                                      support::to_reference(tarnvell::SystemEq(a, b).SolveSystem())));
+                                      support::to_reference(tarnvell::SystemEq(hilbert.a, b).SolveSystem())));
     EXPECT_EQ(r.err.rfind("tarnvell-solve: warning: the residual |A x - b| is ", 0), 0u) << r.err;
     EXPECT_NE(r.err.find(", more than 64 n epsilon (|A| |x| + |b|) = "), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+TEST(InvertExample, WarnsOfAnInverseFarFromTheIdentity)
+{
+    const Hilbert hilbert;
+    const support::ChildResult r = run_child({INVERT_PROGRAM}, hilbert.text);
+    EXPECT_EQ(r.status, 0);
+    const std::string heading = "inverse:\n";
+    const std::size_t check = r.out.find("largest |A x A^-1 - I| entry: ");
+    ASSERT_EQ(r.out.rfind(heading, 0), 0u) << r.out;
+    ASSERT_NE(check, std::string::npos) << r.out;
+    const reference::Vec printed = numbers_in(r.out.substr(heading.size(), check - heading.size()));
+    const tarnvell::Matrix inverse = ~hilbert.a;
+    ASSERT_EQ(printed.size(), static_cast<std::size_t>(Hilbert::n * Hilbert::n));
+    for (int i = 0; i < Hilbert::n; ++i)
+        for (int j = 0; j < Hilbert::n; ++j)
+            EXPECT_TRUE(
+                support::same_bits_as(printed[static_cast<std::size_t>(i * Hilbert::n + j)], inverse(i, j)))
+                << "(" << i << ", " << j << ")";
+    EXPECT_EQ(
+        r.err,
+        "tarnvell-invert: warning: A x A^-1 is not the identity within 64 n = 640 epsilon; the matrix is "
+        "ill-conditioned\n");
+}
+
+// A number that is not zero but reads as zero is taken, with a warning naming it
+// and where it is; a failure after it keeps the warning before its own message.
+TEST(Examples, WarnOfANonzeroNumberThatReadsAsZero)
+{
+    const support::ChildResult taken = run_child({SOLVE_PROGRAM}, "2\n1 0\n0 1\n-1e-400 2\n");
+    EXPECT_EQ(taken.status, 0);
+    EXPECT_EQ(taken.out, "0\n2\n");
+    EXPECT_EQ(taken.err,
+              "tarnvell-solve: warning: '-1e-400' at line 4, column 1 reads as -0: it is not zero but "
+              "smaller than the smallest double\n");
+
+    const support::ChildResult refused = run_child({SOLVE_PROGRAM}, "1\n1e-400\n2\n");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err,
+              "tarnvell-solve: warning: '1e-400' at line 2, column 1 reads as 0: it is not zero but "
+              "smaller than the smallest double\n"
+              "tarnvell-solve: Division the line by zero\n");
 }
 
 } // namespace

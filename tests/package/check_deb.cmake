@@ -1,6 +1,7 @@
 # Makes the Debian packages of a build tree with `cpack -G DEB` and checks them
-# with dpkg-deb: names, versions, dependencies, shlibs, the files each holds, and
-# the SONAME of the packaged library.
+# with dpkg-deb: names, versions, dependencies, shlibs, the files each holds (the
+# libraries in Debian's multiarch folder, a copyright file and a changelog in each
+# package's own documentation folder), and the SONAME of the packaged library.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(COMMAND ${CPACK} -G DEB --config ${CPACK_CONFIG} -B ${WORK_DIR}
@@ -12,6 +13,12 @@ endif()
 string(REGEX MATCH "^[0-9]+" major ${VERSION})
 set(runtime libtarnvell${major})
 set(development libtarnvell-dev)
+set(tools tarnvell-tools)
+execute_process(COMMAND ${DPKG_ARCHITECTURE} -qDEB_HOST_MULTIARCH OUTPUT_VARIABLE multiarch
+  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+if(NOT LIBDIR STREQUAL "lib/${multiarch}")
+  message(FATAL_ERROR "the libraries go to usr/${LIBDIR}, not Debian's multiarch folder usr/lib/${multiarch}")
+endif()
 
 function(fail package what)
   message(FATAL_ERROR "${package}: ${what}")
@@ -48,6 +55,14 @@ endfunction()
 
 deb_of(${runtime} runtime_deb)
 deb_of(${development} development_deb)
+if(TOOLS)
+  deb_of(${tools} tools_deb)
+endif()
+
+# doc_files(package): what every package holds in its own documentation folder.
+function(doc_files package out)
+  set(${out} usr/share/doc/${package}/copyright usr/share/doc/${package}/changelog.gz PARENT_SCOPE)
+endfunction()
 
 # The runtime package: the library and its link, the licence, nothing to build with.
 control_field(${runtime_deb} Depends depends)
@@ -59,8 +74,9 @@ if(NOT shlibs MATCHES "^libtarnvell ${major} ${runtime} \\(>= ${VERSION}\\)$")
   fail(${runtime} "shlibs is '${shlibs}'")
 endif()
 files_of(${runtime_deb} files)
+doc_files(${runtime} docs)
 set(expected usr/${LIBDIR}/libtarnvell.so.${major} usr/${LIBDIR}/libtarnvell.so.${VERSION}
-  usr/share/doc/Tarnvell/LICENSE)
+  usr/share/doc/Tarnvell/LICENSE ${docs})
 list(SORT expected)
 if(NOT files STREQUAL expected)
   fail(${runtime} "holds ${files}, expected ${expected}")
@@ -72,11 +88,13 @@ if(NOT depends STREQUAL "${runtime} (= ${VERSION})")
   fail(${development} "Depends is '${depends}'")
 endif()
 files_of(${development_deb} files)
+doc_files(${development} docs)
 foreach(file IN ITEMS ${INCLUDEDIR}/tarnvell/tarnvell.hpp ${INCLUDEDIR}/tarnvell/version.hpp
                       ${LIBDIR}/libtarnvell.so ${LIBDIR}/pkgconfig/tarnvell.pc
                       ${LIBDIR}/cmake/Tarnvell/TarnvellConfig.cmake
                       ${LIBDIR}/cmake/Tarnvell/TarnvellConfigVersion.cmake
-                      ${LIBDIR}/cmake/Tarnvell/TarnvellTargets.cmake)
+                      ${LIBDIR}/cmake/Tarnvell/TarnvellTargets.cmake ${docs})
+  string(REGEX REPLACE "^usr/" "" file ${file})
   if(NOT "usr/${file}" IN_LIST files)
     fail(${development} "lacks usr/${file}; holds ${files}")
   endif()
@@ -92,10 +110,27 @@ if(NOT DOCS AND files MATCHES "/html/")
   fail(${development} "holds HTML though no reference was built: ${files}")
 endif()
 
+# The tools: the three programs and their manual pages, on the runtime package.
+if(TOOLS)
+  control_field(${tools_deb} Depends depends)
+  if(NOT depends MATCHES "(^|, )${runtime} \\(>= ${VERSION}\\)(,|$)" OR NOT depends MATCHES "(^|, )libc6 ")
+    fail(${tools} "Depends '${depends}' lacks ${runtime} (>= ${VERSION}) or libc6")
+  endif()
+  files_of(${tools_deb} files)
+  doc_files(${tools} expected)
+  foreach(tool IN ITEMS tarnvell-solve tarnvell-invert tarnvell-fit)
+    list(APPEND expected usr/bin/${tool} usr/share/man/man1/${tool}.1.gz)
+  endforeach()
+  list(SORT expected)
+  if(NOT files STREQUAL expected)
+    fail(${tools} "holds ${files}, expected ${expected}")
+  endif()
+endif()
+
 # The packaged library itself.
 set(unpacked ${WORK_DIR}/unpacked)
 execute_process(COMMAND ${DPKG_DEB} --extract ${runtime_deb} ${unpacked} COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${CMAKE_COMMAND} -DLIBDIR=${unpacked}/usr/${LIBDIR} -DVERSION=${VERSION}
                         -DDEVELOPMENT=OFF -DREADELF=${READELF} -P ${CHECK_SONAME}
   COMMAND_ERROR_IS_FATAL ANY)
-message(STATUS "${runtime_deb} and ${development_deb} hold what they should")
+message(STATUS "the packages in ${WORK_DIR} hold what they should")
