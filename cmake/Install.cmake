@@ -28,6 +28,16 @@ install(FILES ${PROJECT_BINARY_DIR}/TarnvellConfig.cmake ${PROJECT_BINARY_DIR}/T
 set(pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 file(RELATIVE_PATH pc_prefix_from_pcfiledir /prefix/${pc_dir} /prefix)
 string(REGEX REPLACE "/$" "" pc_prefix_from_pcfiledir "${pc_prefix_from_pcfiledir}")
+# In WebAssembly a program links the side module by its path, as a main module, with
+# the flags Tarnvell::Tarnvell gives in CMake (its maximum memory a later
+# -sMAXIMUM_MEMORY on the command line overrides).
+if(EMSCRIPTEN)
+  set(pc_cflags " -fPIC -fexceptions")
+  set(pc_libs "\${libdir}/libtarnvell.wasm -sMAIN_MODULE=2 -fexceptions -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=${TARNVELL_WASM_MAXIMUM_MEMORY}")
+else()
+  set(pc_cflags "")
+  set(pc_libs "-L\${libdir} -ltarnvell")
+endif()
 configure_file(cmake/tarnvell.pc.in ${PROJECT_BINARY_DIR}/tarnvell.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/tarnvell.pc DESTINATION ${pc_dir} COMPONENT Development)
 
