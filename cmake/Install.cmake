@@ -1,8 +1,9 @@
 # Installs the header with the generated version header, the library with its
 # SONAME link, a CMake package and a pkg-config file. Runtime files (the shared
 # library) and development files (everything needed to build against it) are
-# separate components, so that packages can split them. The C interface, where it
-# is built, installs as components of its own (cmake/InstallCInterface.cmake).
+# separate components, so that packages can split them. The C interface installs as
+# components of its own (cmake/InstallCInterface.cmake) where it is built with this
+# project as the top level.
 include(CMakePackageConfigHelpers)
 
 install(TARGETS Tarnvell EXPORT TarnvellTargets
@@ -43,6 +44,6 @@ install(FILES ${PROJECT_BINARY_DIR}/tarnvell.pc DESTINATION ${pc_dir} COMPONENT 
 
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT Runtime)
 
-if(TARGET tarnvell_c)
+if(TARGET tarnvell_c AND PROJECT_IS_TOP_LEVEL)
   include(${CMAKE_CURRENT_LIST_DIR}/InstallCInterface.cmake)
 endif()
