@@ -16,7 +16,9 @@ set(LIBDIR ${release_CMAKE_INSTALL_LIBDIR})
 foreach(file IN ITEMS ${LIBDIR}/libtarnvell.so.${VERSION} include/tarnvell/tarnvell.hpp include/tarnvell/version.hpp
                       ${LIBDIR}/cmake/Tarnvell/TarnvellConfig.cmake ${LIBDIR}/pkgconfig/tarnvell.pc
                       bin/tarnvell-solve bin/tarnvell-invert bin/tarnvell-fit share/man/man1/tarnvell-solve.1.gz
-                      share/man/man1/tarnvell-invert.1.gz share/man/man1/tarnvell-fit.1.gz)
+                      share/man/man1/tarnvell-invert.1.gz share/man/man1/tarnvell-fit.1.gz
+                      ${LIBDIR}/libtarnvell_c.so.${VERSION} include/tarnvell/tarnvell.h
+                      ${LIBDIR}/cmake/Tarnvell/TarnvellCTargets.cmake ${LIBDIR}/pkgconfig/tarnvell-c.pc)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "the release preset did not install ${file}")
   endif()
