@@ -1,7 +1,8 @@
 # Installs the build tree BUILD_DIR by components into emptied prefixes under
 # WORK_DIR: the C++ library's (Runtime, Development) into cxx/, the C interface's
 # (CInterfaceRuntime, CInterfaceDevelopment) into c/. The C interface's files are
-# all in its own components, and its runtime is its library alone.
+# all in its own components, and its runtime is its library alone (beside the
+# documentation that each Debian package carries in share/doc/).
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
 
@@ -14,6 +15,7 @@ endfunction()
 
 function(files_under prefix out)
   file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${prefix} ${prefix}/*)
+  list(FILTER files EXCLUDE REGEX "^share/doc/")
   list(SORT files)
   set(${out} "${files}" PARENT_SCOPE)
 endfunction()

@@ -127,6 +127,37 @@ if(TOOLS)
   endif()
 endif()
 
+# The C interface: its library alone in one package, its header, link, CMake targets
+# and pkg-config file in the other.
+set(c_runtime libtarnvell-c${major})
+set(c_development libtarnvell-c-dev)
+deb_of(${c_runtime} c_runtime_deb)
+deb_of(${c_development} c_development_deb)
+execute_process(COMMAND ${DPKG_DEB} --info ${c_runtime_deb} shlibs OUTPUT_VARIABLE shlibs OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT shlibs MATCHES "^libtarnvell_c ${major} ${c_runtime} \\(>= ${VERSION}\\)$")
+  fail(${c_runtime} "shlibs is '${shlibs}'")
+endif()
+files_of(${c_runtime_deb} files)
+doc_files(${c_runtime} expected)
+list(APPEND expected usr/${LIBDIR}/libtarnvell_c.so.${major} usr/${LIBDIR}/libtarnvell_c.so.${VERSION})
+list(SORT expected)
+if(NOT files STREQUAL expected)
+  fail(${c_runtime} "holds ${files}, expected ${expected}")
+endif()
+control_field(${c_development_deb} Depends depends)
+if(NOT depends STREQUAL "${c_runtime} (= ${VERSION}), ${development} (= ${VERSION})")
+  fail(${c_development} "Depends is '${depends}'")
+endif()
+files_of(${c_development_deb} files)
+doc_files(${c_development} expected)
+list(APPEND expected usr/${INCLUDEDIR}/tarnvell/tarnvell.h usr/${LIBDIR}/libtarnvell_c.so
+  usr/${LIBDIR}/pkgconfig/tarnvell-c.pc usr/${LIBDIR}/cmake/Tarnvell/TarnvellCTargets.cmake
+  usr/${LIBDIR}/cmake/Tarnvell/TarnvellCTargets-release.cmake)
+list(SORT expected)
+if(NOT files STREQUAL expected)
+  fail(${c_development} "holds ${files}, expected ${expected}")
+endif()
+
 # The packaged library itself.
 set(unpacked ${WORK_DIR}/unpacked)
 execute_process(COMMAND ${DPKG_DEB} --extract ${runtime_deb} ${unpacked} COMMAND_ERROR_IS_FATAL ANY)
