@@ -1,0 +1,113 @@
+// inv and solve: the library's inversion and its SystemEq, over stacks.
+#include <tarnvell/tarnvell.hpp>
+
+#include <string>
+#include <vector>
+
+#include "columns.hpp"
+#include "functions.hpp"
+#include "operands.hpp"
+#include "stack.hpp"
+
+namespace tarnvell_python {
+
+namespace {
+
+// The library's failures of an inversion are thrown as its message text; the
+// module's translator turns them into tarnvell.LinAlgError.
+[[noreturn]] void raise_library_text(const char* text) { throw text; }
+
+// The coefficient matrix's checks, as numpy's: at least two dimensions, square.
+void check_square(const py::array& a, const char* function)
+{
+    if (a.ndim() < 2)
+        raise_library_text(rectangle_inversion_text());
+    if (a.shape(a.ndim() - 2) != a.shape(a.ndim() - 1))
+        raise_library_text(rectangle_inversion_text());
+    check_int_size(a.shape(a.ndim() - 1), function, "a", a);
+}
+
+} // namespace
+
+const char* rectangle_inversion_text()
+{
+    static const char* const text = [] {
+        try {
+            (void)~tarnvell::Matrix(1, 0);
+        } catch (const char* message) {
+            return message;
+        }
+        return "";
+    }();
+    return text;
+}
+
+py::object inv(py::handle a_object)
+{
+    const py::array a = real_array(a_object, "inv", "a");
+    check_square(a, "inv");
+    const py::ssize_t n = a.shape(a.ndim() - 1);
+    const Stack stack = stack_of(a);
+    std::vector<py::ssize_t> shape(a.shape(), a.shape() + a.ndim());
+    py::array_t<double> result = new_result(shape);
+    {
+        py::gil_scoped_release released;
+        tarnvell::Matrix operand(static_cast<int>(n), static_cast<int>(n));
+        for (std::size_t t = 0; t < stack.size(); ++t) {
+            copy_into(matrix_at(a, stack.first[t]), operand);
+            copy_out(~operand, result_matrix(result, static_cast<std::ptrdiff_t>(t), n, n));
+        }
+    }
+    return std::move(result);
+}
+
+py::object solve(py::handle a_object, py::handle b_object)
+{
+    const py::array a = real_array(a_object, "solve", "a");
+    const py::array b = real_array(b_object, "solve", "b");
+    check_square(a, "solve");
+    const py::ssize_t n = a.shape(a.ndim() - 1);
+    if (b.ndim() == 0)
+        throw py::value_error("solve: b has shape (); the right side is a vector or a stack of matrices");
+    const bool vector = b.ndim() == 1;
+    const py::ssize_t rows = b.shape(vector ? 0 : b.ndim() - 2);
+    const py::ssize_t k = vector ? 1 : b.shape(b.ndim() - 1);
+    if (rows != n)
+        throw py::value_error("solve: shapes " + shape_text(a) + " and " + shape_text(b) +
+                              " do not match: " + std::to_string(n) + " equations against " +
+                              std::to_string(rows) + " right-side rows");
+    check_int_size(k, "solve", "b", b);
+    Stack stack = broadcast(a, 2, b, vector ? 1 : 2, "solve");
+    std::vector<py::ssize_t> shape = stack.shape;
+    shape.push_back(n);
+    if (!vector)
+        shape.push_back(k);
+    py::array_t<double> result = new_result(shape);
+    const int size = static_cast<int>(n);
+    {
+        py::gil_scoped_release released;
+        if (vector) {
+            // The system is built once; each matrix of the stack is copied into it.
+            tarnvell::SystemEq system(tarnvell::Matrix(size, size), tarnvell::Vector(size));
+            for (std::size_t t = 0; t < stack.size(); ++t) {
+                copy_into(matrix_at(a, stack.first[t]), system.coefficients);
+                MatrixView right = vector_as_column(b);
+                right.data += stack.second[t];
+                copy_into(right, system.rightSide);
+                copy_out(system.SolveSystem(), result_matrix(result, static_cast<std::ptrdiff_t>(t), n, 1));
+            }
+        } else {
+            // Several right sides: the inverse times each column, as SolveSystem computes
+            // each one (its matrix-vector product sums as the matrix product does).
+            tarnvell::Matrix coefficients(size, size), right(size, static_cast<int>(k));
+            for (std::size_t t = 0; t < stack.size(); ++t) {
+                copy_into(matrix_at(a, stack.first[t]), coefficients);
+                copy_into(matrix_at(b, stack.second[t]), right);
+                copy_out(~coefficients * right, result_matrix(result, static_cast<std::ptrdiff_t>(t), n, k));
+            }
+        }
+    }
+    return std::move(result);
+}
+
+} // namespace tarnvell_python
