@@ -3,16 +3,17 @@
 import numpy as np
 
 
-def assert_same_bits(got, want):
+def assert_same_bits(got, want, where=""):
     """got and want are the same float64 values to the bit, shapes and signed zeros
-    included; any NaN equals any NaN (a NaN's payload is no part of a result)."""
+    included; any NaN equals any NaN (a NaN's payload is no part of a result).
+    `where` names the case in the failure."""
     got, want = np.asarray(got), np.asarray(want)
-    assert got.dtype == np.float64, got.dtype
-    assert got.shape == want.shape, (got.shape, want.shape)
+    assert got.dtype == np.float64, f"{where}: dtype {got.dtype}"
+    assert got.shape == want.shape, f"{where}: shape {got.shape}, not {want.shape}"
     got_nan, want_nan = np.isnan(got), np.isnan(want)
-    assert np.array_equal(got_nan, want_nan), "NaNs differ"
+    assert np.array_equal(got_nan, want_nan), f"{where}: NaNs differ"
     differ = (got.view(np.uint64) != want.astype(np.float64).view(np.uint64)) & ~got_nan
-    assert not differ.any(), f"{differ.sum()} elements differ, first at {np.argwhere(differ)[0]}"
+    assert not differ.any(), f"{where}: {differ.sum()} elements differ, first at {np.argwhere(differ)[0]}"
 
 
 def layouts(x):

@@ -1,5 +1,6 @@
-// python_bits OUTPUT: writes to OUTPUT the library's results on fixed operands, for
-// the Python package's test to compare byte for byte. One case per line:
+// python_bits OUTPUT: writes to OUTPUT the library's version ("version 1.2.3") and
+// its results on fixed operands, for the Python package's test to compare byte for
+// byte. Then one case per line:
 //   operation|operand|operand...|result
 // an operand or result being "m ROWS COLS" and its elements in row order, "v N" and
 // its elements, or "s" and one number, each element the 16 hex digits of its 64-bit
@@ -166,6 +167,8 @@ int main(int argc, char** argv)
     }
     std::ofstream file(argv[1], std::ios::binary);
     out = &file;
+    file << "version " << TARNVELL_VERSION_MAJOR << '.' << TARNVELL_VERSION_MINOR << '.'
+         << TARNVELL_VERSION_PATCH << '\n';
     support::Generator gen(30);
     put_products(gen);
     put_vectors(gen);

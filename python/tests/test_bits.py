@@ -48,14 +48,19 @@ def cases(tmp_path_factory):
         pytest.skip("TARNVELL_BITS_PROGRAM names no program (the C++ test build's python/python_bits)")
     output = tmp_path_factory.mktemp("bits") / "bits.txt"
     subprocess.run([PROGRAM, str(output)], check=True)
-    lines = output.read_text().splitlines()
+    version, *lines = output.read_text().splitlines()
     assert len(lines) > 300
-    return [line.split("|") for line in lines]
+    return version, [line.split("|") for line in lines]
+
+
+def test_version_is_the_library_version(cases):
+    version, _ = cases
+    assert version == f"version {tarnvell.__version__}"
 
 
 def test_every_result_has_the_library_bits(cases):
     seen = set()
-    for operation, *fields in cases:
+    for operation, *fields in cases[1]:
         *operands, result = [parse(f) for f in fields]
         call = CALLS[operation]
         if isinstance(result, str):
