@@ -43,3 +43,13 @@ function(tarnvell_python_interpreter mode)
                  "Debian: apt-get install python3-dev python3-numpy python3-pybind11 pybind11-dev "
                  "python3-pytest python3-hypothesis, or give -DPython_EXECUTABLE=")
 endfunction()
+
+# tarnvell_find_pybind11(): Python's files for building modules and pybind11's CMake
+# package, for the interpreter TARNVELL_PYTHON.
+macro(tarnvell_find_pybind11)
+  set(Python_EXECUTABLE ${TARNVELL_PYTHON})
+  find_package(Python 3.8 REQUIRED COMPONENTS Interpreter Development.Module)
+  execute_process(COMMAND ${Python_EXECUTABLE} -c "import pybind11; print(pybind11.get_cmake_dir())"
+                  OUTPUT_VARIABLE pybind11_cmake_dir OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  find_package(pybind11 2.10 CONFIG REQUIRED HINTS ${pybind11_cmake_dir})
+endmacro()

@@ -6,7 +6,9 @@
 
 #include "columns.hpp"
 #include "functions.hpp"
+#include "operand_store.hpp"
 #include "operands.hpp"
+#include "results.hpp"
 #include "stack.hpp"
 
 namespace tarnvell_python {
@@ -48,17 +50,17 @@ py::object inv(py::handle a_object)
     check_square(a, "inv");
     const py::ssize_t n = a.shape(a.ndim() - 1);
     const Stack stack = stack_of(a);
-    std::vector<py::ssize_t> shape(a.shape(), a.shape() + a.ndim());
-    py::array_t<double> result = new_result(shape);
-    {
-        py::gil_scoped_release released;
-        tarnvell::Matrix operand(static_cast<int>(n), static_cast<int>(n));
-        for (std::size_t t = 0; t < stack.size(); ++t) {
-            copy_into(matrix_at(a, stack.first[t]), operand);
-            copy_out(~operand, result_matrix(result, static_cast<std::ptrdiff_t>(t), n, n));
-        }
-    }
-    return std::move(result);
+    Operands operands;
+    tarnvell::Matrix& copy = operands.matrix(0, static_cast<int>(n), static_cast<int>(n));
+    const auto inverse = [&](std::size_t t) {
+        copy_into(matrix_at(a, stack.first[t]), copy);
+        return ~copy;
+    };
+    const auto window = [n](py::array_t<double>& result, std::size_t t) {
+        return result_matrix(result, static_cast<std::ptrdiff_t>(t), n, n);
+    };
+    return stack_results(stack.size(), std::vector<py::ssize_t>(a.shape(), a.shape() + a.ndim()), inverse,
+                         window);
 }
 
 py::object solve(py::handle a_object, py::handle b_object)
@@ -77,37 +79,37 @@ py::object solve(py::handle a_object, py::handle b_object)
                               " do not match: " + std::to_string(n) + " equations against " +
                               std::to_string(rows) + " right-side rows");
     check_int_size(k, "solve", "b", b);
-    Stack stack = broadcast(a, 2, b, vector ? 1 : 2, "solve");
+    const Stack stack = broadcast(a, 2, b, vector ? 1 : 2, "solve");
     std::vector<py::ssize_t> shape = stack.shape;
     shape.push_back(n);
     if (!vector)
         shape.push_back(k);
-    py::array_t<double> result = new_result(shape);
+    const auto window = [n, k](py::array_t<double>& result, std::size_t t) {
+        return result_matrix(result, static_cast<std::ptrdiff_t>(t), n, k);
+    };
     const int size = static_cast<int>(n);
-    {
-        py::gil_scoped_release released;
-        if (vector) {
-            // The system is built once; each matrix of the stack is copied into it.
-            tarnvell::SystemEq system(tarnvell::Matrix(size, size), tarnvell::Vector(size));
-            for (std::size_t t = 0; t < stack.size(); ++t) {
-                copy_into(matrix_at(a, stack.first[t]), system.coefficients);
-                MatrixView right = vector_as_column(b);
-                right.data += stack.second[t];
-                copy_into(right, system.rightSide);
-                copy_out(system.SolveSystem(), result_matrix(result, static_cast<std::ptrdiff_t>(t), n, 1));
-            }
-        } else {
-            // Several right sides: the inverse times each column, as SolveSystem computes
-            // each one (its matrix-vector product sums as the matrix product does).
-            tarnvell::Matrix coefficients(size, size), right(size, static_cast<int>(k));
-            for (std::size_t t = 0; t < stack.size(); ++t) {
-                copy_into(matrix_at(a, stack.first[t]), coefficients);
-                copy_into(matrix_at(b, stack.second[t]), right);
-                copy_out(~coefficients * right, result_matrix(result, static_cast<std::ptrdiff_t>(t), n, k));
-            }
-        }
+    Operands operands;
+    if (vector) {
+        tarnvell::SystemEq& system = operands.system(size);
+        const auto solution = [&](std::size_t t) {
+            copy_into(matrix_at(a, stack.first[t]), system.coefficients);
+            MatrixView right = vector_as_column(b);
+            right.data += stack.second[t];
+            copy_into(right, system.rightSide);
+            return system.SolveSystem();
+        };
+        return stack_results(stack.size(), shape, solution, window);
     }
-    return std::move(result);
+    // Several right sides: the inverse times them, each column as SolveSystem computes
+    // it alone (its matrix-vector product sums as the matrix product does).
+    tarnvell::Matrix& coefficients = operands.matrix(0, size, size);
+    tarnvell::Matrix& right = operands.matrix(1, size, static_cast<int>(k));
+    const auto solution = [&](std::size_t t) {
+        copy_into(matrix_at(a, stack.first[t]), coefficients);
+        copy_into(matrix_at(b, stack.second[t]), right);
+        return ~coefficients * right;
+    };
+    return stack_results(stack.size(), shape, solution, window);
 }
 
 } // namespace tarnvell_python

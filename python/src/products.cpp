@@ -6,7 +6,9 @@
 
 #include "columns.hpp"
 #include "functions.hpp"
+#include "operand_store.hpp"
 #include "operands.hpp"
+#include "results.hpp"
 #include "stack.hpp"
 
 namespace tarnvell_python {
@@ -17,34 +19,6 @@ namespace {
 int transposing_copies(const MatrixView& a, const MatrixView& b, const OutputView& c)
 {
     return !a.columns_contiguous() + !b.columns_contiguous() + !c.columns_contiguous();
-}
-
-// The products c = a * b of a stack, in the orientation that copies least. A C-order
-// product C = A B is, read by columns, the product C^T = B^T A^T of C-order
-// operands read by columns, whose copies are all column by column; its entry (j, i)
-// is the sum over k of B(k, j) * A(i, k) in ascending k from +0.0, the same numbers
-// as A(i, k) * B(k, j) in the same order, so the same bits (a NaN's payload aside,
-// which is no part of a result). The library's matrix-vector product sums in the
-// same order as its matrix product, so a vector operand is a one-column matrix.
-struct Orientation {
-    bool transposed;
-
-    MatrixView left(const MatrixView& a, const MatrixView& b) const
-    {
-        return transposed ? b.transposed() : a;
-    }
-    MatrixView right(const MatrixView& a, const MatrixView& b) const
-    {
-        return transposed ? a.transposed() : b;
-    }
-    OutputView result(const OutputView& c) const { return transposed ? c.transposed() : c; }
-};
-
-Orientation choose(const MatrixView& a, const MatrixView& b, const OutputView& c)
-{
-    const int direct = transposing_copies(a, b, c);
-    const int transposed = transposing_copies(b.transposed(), a.transposed(), c.transposed());
-    return {transposed < direct};
 }
 
 void check_sizes(const py::array& a, const py::array& b, py::ssize_t m, py::ssize_t k, py::ssize_t n)
@@ -76,13 +50,12 @@ py::object matmul(py::handle a_object, py::handle b_object)
     if (a_vector && b_vector)
         return dot(a, b);
 
-    Stack stack = broadcast(a, a_vector ? 1 : 2, b, b_vector ? 1 : 2, "matmul");
+    const Stack stack = broadcast(a, a_vector ? 1 : 2, b, b_vector ? 1 : 2, "matmul");
     std::vector<py::ssize_t> shape = stack.shape;
     if (!a_vector)
         shape.push_back(m);
     if (!b_vector)
         shape.push_back(n);
-    py::array_t<double> result = new_result(shape);
 
     const auto a_at = [&](std::ptrdiff_t offset) {
         MatrixView v = a_vector ? vector_as_row(a) : matrix_at(a, 0);
@@ -94,30 +67,47 @@ py::object matmul(py::handle a_object, py::handle b_object)
         v.data += offset;
         return v;
     };
-    if (stack.size() == 0)
-        return std::move(result);
-    const Orientation way = choose(a_at(0), b_at(0), result_matrix(result, 0, m, n));
-    {
-        py::gil_scoped_release released;
-        const MatrixView l0 = way.left(a_at(0), b_at(0)), r0 = way.right(a_at(0), b_at(0));
-        tarnvell::Matrix left(static_cast<int>(l0.rows), static_cast<int>(l0.cols));
-        tarnvell::Matrix right(static_cast<int>(r0.rows), static_cast<int>(r0.cols));
-        // A repeated operand (a broadcast dimension) is copied once.
-        std::ptrdiff_t a_done = -1, b_done = -1;
-        for (std::size_t t = 0; t < stack.size(); ++t) {
-            const std::ptrdiff_t a_offset = stack.first[t], b_offset = stack.second[t];
-            const MatrixView av = a_at(a_offset), bv = b_at(b_offset);
-            if (t == 0 || a_offset != a_done)
-                copy_into(way.transposed ? av.transposed() : av, way.transposed ? right : left);
-            if (t == 0 || b_offset != b_done)
-                copy_into(way.transposed ? bv.transposed() : bv, way.transposed ? left : right);
-            a_done = a_offset;
-            b_done = b_offset;
-            const tarnvell::Matrix product = left * right;
-            copy_out(product, way.result(result_matrix(result, static_cast<std::ptrdiff_t>(t), m, n)));
+    // Of the two ways, the one that copies least:
+    // A C-order product C = A B is, read by columns, the product C^T = B^T A^T of the
+    // C-order operands read by columns, whose copies go column by column. Its entry
+    // (j, i) is the sum over k of B(k, j) * A(i, k) in ascending k from +0.0: the same
+    // products in the same order as A(i, k) * B(k, j), so the same bits (a NaN's payload
+    // aside, which is no part of a result). The library's matrix-vector product sums in
+    // the order of its matrix product, so a vector operand is a one-column matrix.
+    const MatrixView a0 = a_at(0), b0 = b_at(0);
+    const OutputView c0{nullptr, m, n, n * static_cast<py::ssize_t>(sizeof(double)), sizeof(double)};
+    const bool transposed = transposing_copies(b0.transposed(), a0.transposed(), c0.transposed()) <
+                            transposing_copies(a0, b0, c0);
+    // The library computes left * right: a * b, or b^T * a^T read from the same memory.
+    const MatrixView left = transposed ? b0.transposed() : a0, right = transposed ? a0.transposed() : b0;
+    Operands operands;
+    tarnvell::Matrix& left_copy =
+        operands.matrix(0, static_cast<int>(left.rows), static_cast<int>(left.cols));
+    tarnvell::Matrix& right_copy =
+        operands.matrix(1, static_cast<int>(right.rows), static_cast<int>(right.cols));
+    tarnvell::Matrix& a_copy = transposed ? right_copy : left_copy;
+    tarnvell::Matrix& b_copy = transposed ? left_copy : right_copy;
+    // A repeated operand (a broadcast dimension) is copied once.
+    std::ptrdiff_t a_done = 0, b_done = 0;
+    const auto product = [&](std::size_t t) {
+        const std::ptrdiff_t a_offset = stack.first[t], b_offset = stack.second[t];
+        if (t == 0 || a_offset != a_done) {
+            const MatrixView v = a_at(a_offset);
+            copy_into(transposed ? v.transposed() : v, a_copy);
         }
-    }
-    return std::move(result);
+        if (t == 0 || b_offset != b_done) {
+            const MatrixView v = b_at(b_offset);
+            copy_into(transposed ? v.transposed() : v, b_copy);
+        }
+        a_done = a_offset;
+        b_done = b_offset;
+        return left_copy * right_copy;
+    };
+    const auto window = [&](py::array_t<double>& result, std::size_t t) {
+        const OutputView c = result_matrix(result, static_cast<std::ptrdiff_t>(t), m, n);
+        return transposed ? c.transposed() : c;
+    };
+    return stack_results(stack.size(), shape, product, window);
 }
 
 } // namespace tarnvell_python

@@ -1,0 +1,54 @@
+#include "operand_store.hpp"
+
+namespace tarnvell_python {
+
+namespace {
+
+struct Kept {
+    tarnvell::Matrix matrices[2] = {tarnvell::Matrix(0, 0), tarnvell::Matrix(0, 0)};
+    tarnvell::SystemEq system{tarnvell::Matrix(0, 0), tarnvell::Vector(0)};
+};
+
+thread_local Kept kept;
+
+double bytes(const tarnvell::Matrix& m) { return 8.0 * m.rows() * m.cols(); }
+
+void reshape(tarnvell::Matrix& m, int rows, int cols)
+{
+    if (m.rows() != rows || m.cols() != cols) {
+        m = tarnvell::Matrix(0, 0); // the old storage goes before the new is made
+        m = tarnvell::Matrix(rows, cols);
+    }
+}
+
+} // namespace
+
+Operands::~Operands()
+{
+    for (tarnvell::Matrix& m : kept.matrices)
+        if (bytes(m) > kept_bytes)
+            m = tarnvell::Matrix(0, 0);
+    if (bytes(kept.system.coefficients) > kept_bytes) {
+        kept.system.coefficients = tarnvell::Matrix(0, 0);
+        kept.system.rightSide = tarnvell::Vector(0);
+    }
+}
+
+tarnvell::Matrix& Operands::matrix(int slot, int rows, int cols)
+{
+    tarnvell::Matrix& m = kept.matrices[slot];
+    reshape(m, rows, cols);
+    return m;
+}
+
+tarnvell::SystemEq& Operands::system(int n)
+{
+    reshape(kept.system.coefficients, n, n);
+    if (kept.system.rightSide.size() != n) {
+        kept.system.rightSide = tarnvell::Vector(0);
+        kept.system.rightSide = tarnvell::Vector(n);
+    }
+    return kept.system;
+}
+
+} // namespace tarnvell_python
