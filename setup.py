@@ -22,9 +22,16 @@ def library_version():
 
 
 def require_build_tools():
-    """Stops with a message naming this interpreter and what it lacks."""
+    """Stops with a message naming this interpreter and what it lacks: wheel (pip's
+    metadata step needs it before anything is built), pybind11, and numpy, without
+    which the package would not import in the interpreter it is built for."""
     missing = []
-    for module, package in (("numpy", "python3-numpy"), ("pybind11", "python3-pybind11 pybind11-dev")):
+    modules = (
+        ("wheel", "python3-wheel"),
+        ("pybind11", "python3-pybind11 pybind11-dev"),
+        ("numpy", "python3-numpy"),
+    )
+    for module, package in modules:
         try:
             __import__(module)
         except ImportError:
@@ -36,15 +43,13 @@ def require_build_tools():
         packages = " ".join(p for _, p in missing)
         sys.exit(
             f"tarnvell: building with the Python interpreter {sys.executable}, which lacks {names}. "
-            f"Build with an interpreter that has them (Debian: apt-get install {packages}, then "
-            f"/usr/bin/python3 -m pip install --no-build-isolation . in a venv made with "
-            f"/usr/bin/python3 -m venv --system-site-packages)."
+            f"Build with an interpreter that has them. Debian: apt-get install {packages}; "
+            f"/usr/bin/python3 -m venv --system-site-packages VENV; VENV/bin/pip install --no-build-isolation ."
         )
 
 
 class CMakeBuild(build_ext):
     def build_extension(self, ext):
-        require_build_tools()
         import pybind11
 
         output = Path(self.get_ext_fullpath(ext.name)).resolve().parent
@@ -66,6 +71,7 @@ class CMakeBuild(build_ext):
         subprocess.run(["cmake", "--build", str(build), "--target", "tarnvell_python", "-j", jobs], check=True)
 
 
+require_build_tools()
 setup(
     version=library_version(),
     packages=["tarnvell"],
