@@ -18,9 +18,6 @@ py::object dot(py::handle x, py::handle y);
 py::object norm(py::handle x);
 py::object cosine(py::handle x, py::handle y);
 
-// The library's text for an inversion of a matrix that is not square, as it throws it.
-const char* rectangle_inversion_text();
-
 } // namespace tarnvell_python
 
 #endif

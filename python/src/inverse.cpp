@@ -15,22 +15,7 @@ namespace tarnvell_python {
 
 namespace {
 
-// The library's failures of an inversion are thrown as its message text; the
-// module's translator turns them into tarnvell.LinAlgError.
-[[noreturn]] void raise_library_text(const char* text) { throw text; }
-
-// The coefficient matrix's checks, as numpy's: at least two dimensions, square.
-void check_square(const py::array& a, const char* function)
-{
-    if (a.ndim() < 2)
-        raise_library_text(rectangle_inversion_text());
-    if (a.shape(a.ndim() - 2) != a.shape(a.ndim() - 1))
-        raise_library_text(rectangle_inversion_text());
-    check_int_size(a.shape(a.ndim() - 1), function, "a", a);
-}
-
-} // namespace
-
+// The library's text for the inversion of a matrix that is not square, as it throws it.
 const char* rectangle_inversion_text()
 {
     static const char* const text = [] {
@@ -43,6 +28,18 @@ const char* rectangle_inversion_text()
     }();
     return text;
 }
+
+// The coefficient matrix's checks, as numpy's: at least two dimensions, square. The
+// library's text is thrown as the library throws it, for the module's translator to
+// raise tarnvell.LinAlgError, even for a stack without matrices.
+void check_square(const py::array& a, const char* function)
+{
+    if (a.ndim() < 2 || a.shape(a.ndim() - 2) != a.shape(a.ndim() - 1))
+        throw rectangle_inversion_text();
+    check_int_size(a.shape(a.ndim() - 1), function, "a", a);
+}
+
+} // namespace
 
 py::object inv(py::handle a_object)
 {
