@@ -2,8 +2,8 @@
 # TARNVELL_PYTHON to the interpreter that has every module: Python_EXECUTABLE when
 # given, else the first of the `python3` on PATH and /usr/bin/python3 that has them
 # (another Python may come first on PATH, one without numpy). Says which one it
-# took and what each other one lacks; when none has them, FATAL_ERROR stops the
-# build and STATUS leaves TARNVELL_PYTHON empty.
+# took and what each other one lacks. When none has them, FATAL_ERROR stops the
+# build; STATUS leaves TARNVELL_PYTHON empty and TARNVELL_PYTHON_REPORT the reason.
 function(tarnvell_python_interpreter mode)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "MODULES")
   if(Python_EXECUTABLE)
@@ -14,34 +14,42 @@ function(tarnvell_python_interpreter mode)
     list(REMOVE_DUPLICATES candidates)
   endif()
   string(REPLACE ";" ", " module_list "${arg_MODULES}")
-  set(findings "")
+  set(lacking "")
   foreach(candidate IN LISTS candidates)
     if(NOT EXISTS ${candidate})
       continue()
     endif()
-    set(missing "")
-    foreach(module IN LISTS arg_MODULES)
-      execute_process(COMMAND ${candidate} -c "import ${module}" RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
-      if(failed)
-        list(APPEND missing ${module})
+    execute_process(
+      COMMAND ${candidate} -c "import importlib.util, sys
+print(', '.join(m for m in sys.argv[1:] if importlib.util.find_spec(m) is None), end='')" ${arg_MODULES}
+      OUTPUT_VARIABLE missing RESULT_VARIABLE failed ERROR_QUIET)
+    if(failed)
+      set(missing "a working interpreter")
+    endif()
+    if(missing STREQUAL "")
+      set(passed_over "")
+      if(lacking)
+        string(JOIN "; " passed_over ${lacking})
+        set(passed_over " (passed over: ${passed_over})")
       endif()
-    endforeach()
-    if(NOT missing)
-      message(STATUS "Python package: ${candidate}, which has ${module_list}${findings}")
+      message(STATUS "Python package: ${candidate}, which has ${module_list}${passed_over}")
       set(TARNVELL_PYTHON ${candidate} PARENT_SCOPE)
       return()
     endif()
-    string(REPLACE ";" ", " missing "${missing}")
-    string(APPEND findings "; passed over ${candidate}, which lacks ${missing}")
+    list(APPEND lacking "${candidate} lacks ${missing}")
   endforeach()
-  set(TARNVELL_PYTHON "" PARENT_SCOPE)
+  string(JOIN "; " lacking ${lacking})
+  set(packages "python3-dev python3-numpy python3-pybind11 pybind11-dev")
   if(mode STREQUAL "FATAL_ERROR")
-    message(FATAL_ERROR "The Python package needs ${module_list}${findings}. Debian: apt-get install "
-                        "python3-dev python3-numpy python3-pybind11 pybind11-dev")
+    message(FATAL_ERROR "The Python package needs an interpreter with ${module_list}: ${lacking}. "
+                        "Debian: apt-get install ${packages}, or give -DPython_EXECUTABLE=")
   endif()
-  message(STATUS "Python package tests left out: no interpreter has ${module_list}${findings}. "
-                 "Debian: apt-get install python3-dev python3-numpy python3-pybind11 pybind11-dev "
-                 "python3-pytest python3-hypothesis, or give -DPython_EXECUTABLE=")
+  set(report "Python package tests left out: no interpreter has ${module_list} (${lacking}). Debian: "
+             "apt-get install ${packages} python3-pytest python3-hypothesis, or give -DPython_EXECUTABLE=")
+  string(JOIN "" report ${report})
+  message(STATUS "${report}")
+  set(TARNVELL_PYTHON "" PARENT_SCOPE)
+  set(TARNVELL_PYTHON_REPORT "${report}" PARENT_SCOPE)
 endfunction()
 
 # tarnvell_find_pybind11(): Python's files for building modules and pybind11's CMake
