@@ -6,7 +6,7 @@
 
 #include "columns.hpp"
 #include "functions.hpp"
-#include "operand_store.hpp"
+#include "operand_copies.hpp"
 #include "operands.hpp"
 #include "results.hpp"
 #include "stack.hpp"
@@ -47,8 +47,8 @@ py::object inv(py::handle a_object)
     check_square(a, "inv");
     const py::ssize_t n = a.shape(a.ndim() - 1);
     const Stack stack = stack_of(a);
-    Operands operands;
-    tarnvell::Matrix& copy = operands.matrix(0, static_cast<int>(n), static_cast<int>(n));
+    OperandCopies copies;
+    tarnvell::Matrix& copy = copies.matrix(0, static_cast<int>(n), static_cast<int>(n));
     const auto inverse = [&](std::size_t t) {
         copy_into(matrix_at(a, stack.first[t]), copy);
         return ~copy;
@@ -85,9 +85,9 @@ py::object solve(py::handle a_object, py::handle b_object)
         return result_matrix(result, static_cast<std::ptrdiff_t>(t), n, k);
     };
     const int size = static_cast<int>(n);
-    Operands operands;
+    OperandCopies copies;
     if (vector) {
-        tarnvell::SystemEq& system = operands.system(size);
+        tarnvell::SystemEq& system = copies.system(size);
         const auto solution = [&](std::size_t t) {
             copy_into(matrix_at(a, stack.first[t]), system.coefficients);
             MatrixView right = vector_as_column(b);
@@ -99,8 +99,8 @@ py::object solve(py::handle a_object, py::handle b_object)
     }
     // Several right sides: the inverse times them, each column as SolveSystem computes
     // it alone (its matrix-vector product sums as the matrix product does).
-    tarnvell::Matrix& coefficients = operands.matrix(0, size, size);
-    tarnvell::Matrix& right = operands.matrix(1, size, static_cast<int>(k));
+    tarnvell::Matrix& coefficients = copies.matrix(0, size, size);
+    tarnvell::Matrix& right = copies.matrix(1, size, static_cast<int>(k));
     const auto solution = [&](std::size_t t) {
         copy_into(matrix_at(a, stack.first[t]), coefficients);
         copy_into(matrix_at(b, stack.second[t]), right);

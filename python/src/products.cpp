@@ -6,7 +6,7 @@
 
 #include "columns.hpp"
 #include "functions.hpp"
-#include "operand_store.hpp"
+#include "operand_copies.hpp"
 #include "operands.hpp"
 #include "results.hpp"
 #include "stack.hpp"
@@ -80,11 +80,10 @@ py::object matmul(py::handle a_object, py::handle b_object)
                             transposing_copies(a0, b0, c0);
     // The library computes left * right: a * b, or b^T * a^T read from the same memory.
     const MatrixView left = transposed ? b0.transposed() : a0, right = transposed ? a0.transposed() : b0;
-    Operands operands;
-    tarnvell::Matrix& left_copy =
-        operands.matrix(0, static_cast<int>(left.rows), static_cast<int>(left.cols));
+    OperandCopies copies;
+    tarnvell::Matrix& left_copy = copies.matrix(0, static_cast<int>(left.rows), static_cast<int>(left.cols));
     tarnvell::Matrix& right_copy =
-        operands.matrix(1, static_cast<int>(right.rows), static_cast<int>(right.cols));
+        copies.matrix(1, static_cast<int>(right.rows), static_cast<int>(right.cols));
     tarnvell::Matrix& a_copy = transposed ? right_copy : left_copy;
     tarnvell::Matrix& b_copy = transposed ? left_copy : right_copy;
     // A repeated operand (a broadcast dimension) is copied once.

@@ -8,24 +8,26 @@
 // and reused, the copies' pages stay in use and a call's own allocations are those
 // of the library's operation, as in a C++ program. Reused storage also skips the
 // allocations and the zeroing of a new Matrix.
-#ifndef TARNVELL_PYTHON_OPERAND_STORE_HPP
-#define TARNVELL_PYTHON_OPERAND_STORE_HPP
+#ifndef TARNVELL_PYTHON_OPERAND_COPIES_HPP
+#define TARNVELL_PYTHON_OPERAND_COPIES_HPP
 
 #include <tarnvell/tarnvell.hpp>
+
+#include <cstddef>
 
 namespace tarnvell_python {
 
 // One call's copies, taken from the calling thread's kept storage. When the call
 // ends, a copy of more than kept_bytes is freed (beyond 1024 x 1024 the faults are
 // a small part of a call's time), the others are kept for the next call.
-class Operands {
+class OperandCopies {
 public:
-    static constexpr double kept_bytes = 8.0 * 1024 * 1024;
+    static constexpr std::size_t kept_bytes = std::size_t(8) << 20;
 
-    Operands() = default;
-    Operands(const Operands&) = delete;
-    Operands& operator=(const Operands&) = delete;
-    ~Operands();
+    OperandCopies() = default;
+    OperandCopies(const OperandCopies&) = delete;
+    OperandCopies& operator=(const OperandCopies&) = delete;
+    ~OperandCopies();
 
     // A rows x cols matrix for operand `slot` (0 or 1), its elements left from
     // earlier calls.

@@ -1,4 +1,4 @@
-#include "operand_store.hpp"
+#include "operand_copies.hpp"
 
 namespace tarnvell_python {
 
@@ -11,7 +11,10 @@ struct Kept {
 
 thread_local Kept kept;
 
-double bytes(const tarnvell::Matrix& m) { return 8.0 * m.rows() * m.cols(); }
+std::size_t bytes(const tarnvell::Matrix& m)
+{
+    return static_cast<std::size_t>(m.rows()) * static_cast<std::size_t>(m.cols()) * sizeof(double);
+}
 
 void reshape(tarnvell::Matrix& m, int rows, int cols)
 {
@@ -23,7 +26,7 @@ void reshape(tarnvell::Matrix& m, int rows, int cols)
 
 } // namespace
 
-Operands::~Operands()
+OperandCopies::~OperandCopies()
 {
     for (tarnvell::Matrix& m : kept.matrices)
         if (bytes(m) > kept_bytes)
@@ -34,14 +37,14 @@ Operands::~Operands()
     }
 }
 
-tarnvell::Matrix& Operands::matrix(int slot, int rows, int cols)
+tarnvell::Matrix& OperandCopies::matrix(int slot, int rows, int cols)
 {
     tarnvell::Matrix& m = kept.matrices[slot];
     reshape(m, rows, cols);
     return m;
 }
 
-tarnvell::SystemEq& Operands::system(int n)
+tarnvell::SystemEq& OperandCopies::system(int n)
 {
     reshape(kept.system.coefficients, n, n);
     if (kept.system.rightSide.size() != n) {
