@@ -19,7 +19,8 @@ PYBIND11_MODULE(_tarnvell, m)
                             std::to_string(TARNVELL_VERSION_PATCH);
 
     // The library throws its message text (a const char*) for a matrix it cannot
-    // invert; the binding's checks leave no other throw of it possible.
+    // invert, and the binding its text for one that is not square; the binding's
+    // checks leave no other such throw possible.
     static py::exception<const char*> linalg_error(m, "LinAlgError",
                                                    py::module_::import("numpy.linalg").attr("LinAlgError"));
     linalg_error.attr("__module__") = "tarnvell";

@@ -32,6 +32,9 @@ public:
     // A rows x cols matrix for operand `slot` (0 or 1), its elements left from
     // earlier calls.
     tarnvell::Matrix& matrix(int slot, int rows, int cols);
+    // A vector of n elements for operand `slot` (0 or 1), its elements left from
+    // earlier calls.
+    tarnvell::Vector& vector(int slot, int n);
     // A system of n equations, its elements left from earlier calls.
     tarnvell::SystemEq& system(int n);
 };

@@ -5,6 +5,7 @@
 
 #include "columns.hpp"
 #include "functions.hpp"
+#include "operand_copies.hpp"
 #include "operands.hpp"
 
 namespace tarnvell_python {
@@ -29,11 +30,12 @@ void check_same_size(const py::array& x, const py::array& y, const char* functio
                               " do not match");
 }
 
-tarnvell::Vector to_vector(const py::array& v)
+// The library's copy of the vector, in the kept storage of operand `slot`.
+const tarnvell::Vector& copy_of(const py::array& v, OperandCopies& copies, int slot)
 {
-    tarnvell::Vector r(static_cast<int>(v.shape(0)));
-    copy_into(vector_as_column(v), r);
-    return r;
+    tarnvell::Vector& copy = copies.vector(slot, static_cast<int>(v.shape(0)));
+    copy_into(vector_as_column(v), copy);
+    return copy;
 }
 
 } // namespace
@@ -42,10 +44,11 @@ py::object dot(py::handle x_object, py::handle y_object)
 {
     const py::array x = vector_operand(x_object, "dot", "x"), y = vector_operand(y_object, "dot", "y");
     check_same_size(x, y, "dot");
+    OperandCopies copies;
     double s;
     {
         py::gil_scoped_release released;
-        s = to_vector(x) * to_vector(y);
+        s = copy_of(x, copies, 0) * copy_of(y, copies, 1);
     }
     return py::float_(s);
 }
@@ -53,10 +56,11 @@ py::object dot(py::handle x_object, py::handle y_object)
 py::object norm(py::handle x_object)
 {
     const py::array x = vector_operand(x_object, "norm", "x");
+    OperandCopies copies;
     double s;
     {
         py::gil_scoped_release released;
-        s = to_vector(x).norma();
+        s = copy_of(x, copies, 0).norma();
     }
     return py::float_(s);
 }
@@ -65,10 +69,11 @@ py::object cosine(py::handle x_object, py::handle y_object)
 {
     const py::array x = vector_operand(x_object, "cosine", "x"), y = vector_operand(y_object, "cosine", "y");
     check_same_size(x, y, "cosine");
+    OperandCopies copies;
     double s;
     {
         py::gil_scoped_release released;
-        s = tarnvell::V_cos(to_vector(x), to_vector(y));
+        s = tarnvell::V_cos(copy_of(x, copies, 0), copy_of(y, copies, 1));
     }
     return py::float_(s);
 }
