@@ -44,7 +44,8 @@ def require_build_tools():
         sys.exit(
             f"tarnvell: building with the Python interpreter {sys.executable}, which lacks {names}. "
             f"Build with an interpreter that has them. Debian: apt-get install {packages}; "
-            f"/usr/bin/python3 -m venv --system-site-packages VENV; VENV/bin/pip install --no-build-isolation ."
+            "/usr/bin/python3 -m venv --system-site-packages VENV; "
+            "VENV/bin/pip install --no-build-isolation ."
         )
 
 
@@ -68,7 +69,8 @@ class CMakeBuild(build_ext):
         print(f"tarnvell: building the extension module for {sys.executable}")
         subprocess.run(configure, check=True)
         jobs = os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL", str(os.cpu_count() or 1))
-        subprocess.run(["cmake", "--build", str(build), "--target", "tarnvell_python", "-j", jobs], check=True)
+        target = ["--target", "tarnvell_python", "-j", jobs]
+        subprocess.run(["cmake", "--build", str(build)] + target, check=True)
 
 
 require_build_tools()

@@ -150,7 +150,8 @@ def main():
     }
     for key, value in header.items():
         print(f"{key}: {value}")
-    print("\n| case | numpy µs | tarnvell µs | C++ µs | numpy / tarnvell | tarnvell / C++ | faults per call: numpy, tarnvell, C++ |")
+    print("\n| case | numpy µs | tarnvell µs | C++ µs | numpy / tarnvell | tarnvell / C++ "
+          "| faults per call: numpy, tarnvell, C++ |")
     print("|---|---|---|---|---|---|---|")
     results = []
     for name, contenders in cases(timer, rng):
@@ -169,9 +170,9 @@ def main():
         def ratio(k):
             return f"{row[k]['median']:.2f} ({row[k]['low']:.2f}–{row[k]['high']:.2f})"
 
+        faulted = ", ".join(f"{paged[k]:.0f}" for k in ("numpy", "tarnvell", "C++"))
         print(f"| {name} | {us('numpy')} | {us('tarnvell')} | {us('C++')} | {ratio('numpy/tarnvell')} | "
-              f"{ratio('tarnvell/C++')} | {paged['numpy']:.0f}, {paged['tarnvell']:.0f}, {paged['C++']:.0f} |",
-              flush=True)
+              f"{ratio('tarnvell/C++')} | {faulted} |", flush=True)
     if args.json:
         with open(args.json, "w") as out:
             json.dump({"context": header, "results": results}, out, indent=1)

@@ -24,7 +24,8 @@ def test_every_mismatched_call_raises_and_writes_nothing():
             (ValueError, tarnvell.dot, v2, v4), (ValueError, tarnvell.cosine, v4, v2),
             (ValueError, tarnvell.solve, np.eye(3), v2), (ValueError, tarnvell.solve, np.eye(3), m23),
             (tarnvell.LinAlgError, tarnvell.inv, m23), (tarnvell.LinAlgError, tarnvell.inv, np.zeros((3, 3))),
-            (tarnvell.LinAlgError, tarnvell.solve, m34, v4), (tarnvell.LinAlgError, tarnvell.solve, np.zeros((2, 2)), v2),
+            (tarnvell.LinAlgError, tarnvell.solve, m34, v4),
+            (tarnvell.LinAlgError, tarnvell.solve, np.zeros((2, 2)), v2),
         ]
         for error, function, *operands in calls:
             try:

@@ -85,7 +85,8 @@ NON_REAL_INPUTS = [
 
 @pytest.mark.parametrize("value", NON_REAL_INPUTS, ids=lambda v: str(np.asarray(v).dtype))
 def test_non_real_dtypes_raise_type_error(value):
-    for call in (tarnvell.inv, lambda v: tarnvell.matmul(np.eye(2), v), lambda v: tarnvell.solve(np.eye(2), v)):
+    calls = (tarnvell.inv, lambda v: tarnvell.matmul(np.eye(2), v), lambda v: tarnvell.solve(np.eye(2), v))
+    for call in calls:
         with pytest.raises(TypeError, match="real numbers only"):
             call(value)
 

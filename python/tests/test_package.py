@@ -45,7 +45,6 @@ def test_stubs_ship_with_the_package():
 
 @pytest.mark.skipif(shutil.which("nm") is None, reason="needs nm (binutils)")
 def test_module_exports_only_its_init_function():
-    listing = subprocess.run(
-        ["nm", "-D", "--defined-only", tarnvell._tarnvell.__file__], capture_output=True, text=True, check=True
-    ).stdout
+    command = ["nm", "-D", "--defined-only", tarnvell._tarnvell.__file__]
+    listing = subprocess.run(command, capture_output=True, text=True, check=True).stdout
     assert [line.split()[-1] for line in listing.splitlines()] == ["PyInit__tarnvell"]

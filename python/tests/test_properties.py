@@ -23,7 +23,8 @@ def strided(draw, shape):
     how = draw(st.sampled_from(["c", "fortran", "view"]))
     if how == "view":
         steps = draw(st.tuples(*[st.sampled_from([2, -1]) for _ in shape]))
-        return base[tuple(slice(None, None, s) if s == 2 else slice(e - 1, None, -1) for s, e in zip(steps, shape))]
+        window = (slice(None, None, 2) if s == 2 else slice(e - 1, None, -1) for s, e in zip(steps, shape))
+        return base[tuple(window)]
     x = np.ascontiguousarray(base[tuple(slice(e) for e in shape)])
     return np.asfortranarray(x) if how == "fortran" else x
 

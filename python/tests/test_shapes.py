@@ -3,6 +3,7 @@ broadcast stacks, each matrix of a stack with the bits of a call on it alone, an
 the shape errors."""
 
 import itertools
+import re
 
 import numpy as np
 import pytest
@@ -139,13 +140,18 @@ SHAPE_ERRORS = [
 
 @pytest.mark.parametrize("function, shapes, message", SHAPE_ERRORS)
 def test_shape_errors_name_the_shapes(function, shapes, message):
-    with pytest.raises(ValueError, match=message.replace("(", r"\(").replace(")", r"\)")):
+    with pytest.raises(ValueError, match=re.escape(message)):
         function(*[np.ones(s) for s in shapes])
 
 
 @pytest.mark.parametrize(
     "function, shapes",
-    [(tarnvell.inv, [(2, 3)]), (tarnvell.inv, [(3,)]), (tarnvell.inv, [(0, 2, 3)]), (tarnvell.solve, [(2, 3), (2,)])],
+    [
+        (tarnvell.inv, [(2, 3)]),
+        (tarnvell.inv, [(3,)]),
+        (tarnvell.inv, [(0, 2, 3)]),
+        (tarnvell.solve, [(2, 3), (2,)]),
+    ],
 )
 def test_not_square_raises_the_library_text(function, shapes):
     with pytest.raises(tarnvell.LinAlgError, match="^The inversion of the rectangle matrix$"):
