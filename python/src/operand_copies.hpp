@@ -5,8 +5,8 @@
 // the top back to the system and the next call faulted every page of it in again:
 // 430 page faults per product of two 256 x 256 matrices in a Python process,
 // doubling its time, where a C++ program, its operands built once, pays none. Kept
-// and reused, the copies' pages stay in use and a call's own allocations are those
-// of the library's operation, as in a C++ program. Reused storage also skips the
+// and reused, the copies' pages stay in use, and a call allocates only what the
+// library's operation does and the result array. Reused storage also skips the
 // allocations and the zeroing of a new Matrix.
 #ifndef TARNVELL_PYTHON_OPERAND_COPIES_HPP
 #define TARNVELL_PYTHON_OPERAND_COPIES_HPP
