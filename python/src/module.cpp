@@ -11,6 +11,12 @@
 
 namespace py = pybind11;
 
+namespace {
+
+PyObject* linalg_error; // tarnvell.LinAlgError
+
+} // namespace
+
 PYBIND11_MODULE(_tarnvell, m)
 {
     m.doc() = "Tarnvell's operations over numpy arrays; use them through the tarnvell package.";
@@ -21,18 +27,20 @@ PYBIND11_MODULE(_tarnvell, m)
     // The library throws its message text (a const char*) for a matrix it cannot
     // invert, and the binding its text for one that is not square; the binding's
     // checks leave no other such throw possible.
-    static py::exception<const char*> linalg_error(m, "LinAlgError",
-                                                   py::module_::import("numpy.linalg").attr("LinAlgError"));
-    linalg_error.attr("__module__") = "tarnvell";
-    linalg_error.doc() =
-        "A matrix that tarnvell cannot invert: singular (\"Division the line by zero\") or not "
-        "square (\"The inversion of the rectangle matrix\"). A numpy.linalg.LinAlgError.";
+    const py::exception<const char*> error(m, "LinAlgError",
+                                           py::module_::import("numpy.linalg").attr("LinAlgError"));
+    error.attr("__module__") = "tarnvell";
+    error.doc() = "A matrix that tarnvell cannot invert: singular (\"Division the line by zero\") or not "
+                  "square (\"The inversion of the rectangle matrix\"). A numpy.linalg.LinAlgError.";
+    // Borrowed: the module's attribute keeps the class for as long as the interpreter
+    // runs, and no reference is left to release after it has gone.
+    linalg_error = error.ptr();
     py::register_local_exception_translator([](std::exception_ptr thrown) {
         try {
             if (thrown)
                 std::rethrow_exception(thrown);
         } catch (const char* text) {
-            PyErr_SetString(linalg_error.ptr(), text);
+            PyErr_SetString(linalg_error, text);
         }
     });
 
