@@ -15,8 +15,8 @@ namespace tarnvell_python {
 
 // The array of `shape` whose matrix t is compute(t) (a Matrix or a Vector, computed
 // with the GIL released), written through window(result, t). A single matrix's array
-// is made once the library has returned, in the space its working storage left, so
-// the call's peak memory is the library's own.
+// is made once the library has returned, where its freed working storage was, so the
+// call needs little more memory at once than the library's operation.
 template <class Compute, class Window>
 py::array_t<double> stack_results(std::size_t count, const std::vector<py::ssize_t>& shape, Compute compute,
                                   Window window)
