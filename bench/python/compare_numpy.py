@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""Times tarnvell's functions against numpy's in one process, with the library's
+call alone beside them (tarnvell_call_timer, built from bench/python), pinned to
+one core, numpy's BLAS on one thread:
+
+    taskset -c 2 build/venv/bin/python bench/python/compare_numpy.py \\
+        --timer build/bench-python [--repetitions 7] [--json results.json]
+
+Each case times numpy, tarnvell and the C++ call in turn, in a new random order at
+each repetition, each for at least --batch seconds; it reports the median time per
+call and the spread (lowest to highest), the ratio of numpy's time to tarnvell's
+(above 1: tarnvell is faster) and of tarnvell's to the C++ call's, each ratio taken
+within a repetition, and the minor page faults per call of each.
+"""
+
+import argparse
+import json
+import os
+import platform
+import random
+import resource
+import statistics
+import sys
+import time
+
+os.environ["OPENBLAS_NUM_THREADS"] = "1"  # numpy's BLAS on one thread, set before numpy loads it
+os.environ["OMP_NUM_THREADS"] = "1"
+
+import numpy as np  # noqa: E402
+
+import tarnvell  # noqa: E402
+
+
+def cpu_name():
+    fields = {}
+    with open("/proc/cpuinfo") as info:
+        for line in info:
+            key, _, value = line.partition(":")
+            fields.setdefault(key.strip(), value.strip())
+            if not line.strip():
+                break
+    return f"{fields.get('model name')} (family {fields.get('cpu family')} model {fields.get('model')})"
+
+
+def numpy_blas():
+    with open("/proc/self/maps") as maps:
+        names = {line.split()[-1] for line in maps if "blas" in line or "lapack" in line}
+    return ", ".join(sorted(os.path.basename(n) for n in names)) or "none loaded"
+
+
+def faults():
+    return resource.getrusage(resource.RUSAGE_SELF).ru_minflt
+
+
+def batch_of(call, least):
+    """How many calls take at least `least` seconds."""
+    count = 1
+    while True:
+        start = time.perf_counter()
+        call(count)
+        if time.perf_counter() - start >= least:
+            return count
+        count *= 2
+
+
+def repeat(python_call):
+    """A contender taking a count: the Python call made that many times."""
+
+    def run(count):
+        for _ in range(count):
+            python_call()
+
+    return run
+
+
+def cases(timer, rng):
+    def matrix(n):
+        return rng.uniform(-1, 1, (n, n)) + n * np.eye(n)[rng.permutation(n)]
+
+    for n in (2, 4, 8, 16, 64, 256, 1024):
+        a = matrix(n)
+        yield f"inv {n}", {
+            "numpy": repeat(lambda a=a: np.linalg.inv(a)),
+            "tarnvell": repeat(lambda a=a: tarnvell.inv(a)),
+            "C++": lambda count, a=a: timer.inv(a, count),
+        }
+    for n in (2, 4, 8, 16, 64, 256, 1024):
+        a, b = matrix(n), rng.uniform(-1, 1, n)
+        yield f"solve {n}", {
+            "numpy": repeat(lambda a=a, b=b: np.linalg.solve(a, b)),
+            "tarnvell": repeat(lambda a=a, b=b: tarnvell.solve(a, b)),
+            "C++": lambda count, a=a, b=b: timer.solve(a, b, count),
+        }
+    for n in (4, 64, 256, 1024):
+        a, b = rng.uniform(-1, 1, (n, n)), rng.uniform(-1, 1, (n, n))
+        yield f"matmul {n}", {
+            "numpy": repeat(lambda a=a, b=b: np.matmul(a, b)),
+            "tarnvell": repeat(lambda a=a, b=b: tarnvell.matmul(a, b)),
+            "C++": lambda count, a=a, b=b: timer.matmul(a, b, count),
+        }
+    stack = np.stack([matrix(4) for _ in range(1000)])
+    yield "inv (1000, 4, 4)", {
+        "numpy": repeat(lambda: np.linalg.inv(stack)),
+        "tarnvell": repeat(lambda: tarnvell.inv(stack)),
+        "C++": lambda count: timer.inv_stack(stack, count),
+    }
+
+
+def measure(contenders, repetitions, least):
+    counts = {name: batch_of(call, least) for name, call in contenders.items()}
+    times = {name: [] for name in contenders}
+    paged = {name: 0 for name in contenders}
+    for _ in range(repetitions):
+        order = list(contenders)
+        random.shuffle(order)
+        for name in order:
+            before, start = faults(), time.perf_counter()
+            contenders[name](counts[name])
+            times[name].append((time.perf_counter() - start) / counts[name])
+            paged[name] += faults() - before
+    calls = {name: counts[name] * repetitions for name in contenders}
+    return times, {name: paged[name] / calls[name] for name in contenders}
+
+
+def summary(values):
+    return {"median": statistics.median(values), "low": min(values), "high": max(values)}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--timer", required=True, help="folder of the tarnvell_call_timer module")
+    parser.add_argument("--repetitions", type=int, default=7)
+    parser.add_argument("--batch", type=float, default=0.05, help="least seconds of one timed batch")
+    parser.add_argument("--only", help="run the cases whose name starts with this")
+    parser.add_argument("--json", help="write the results here")
+    args = parser.parse_args()
+    if len(os.sched_getaffinity(0)) != 1:
+        sys.exit("pin the benchmark to one core: taskset -c N ...")
+    sys.path.insert(0, args.timer)
+    import tarnvell_call_timer as timer
+
+    rng = np.random.default_rng(1)
+    np.matmul(np.ones((64, 64)), np.ones((64, 64)))  # loads the BLAS
+    header = {
+        "cpu": cpu_name(),
+        "python": platform.python_version(),
+        "numpy": np.__version__,
+        "blas": numpy_blas(),
+        "tarnvell": f"{tarnvell.__version__} ({tarnvell.__file__})",
+    }
+    for key, value in header.items():
+        print(f"{key}: {value}")
+    print("\n| case | numpy µs | tarnvell µs | C++ µs | numpy / tarnvell | tarnvell / C++ "
+          "| faults per call: numpy, tarnvell, C++ |")
+    print("|---|---|---|---|---|---|---|")
+    results = []
+    for name, contenders in cases(timer, rng):
+        if args.only and not name.startswith(args.only):
+            continue
+        times, paged = measure(contenders, args.repetitions, args.batch)
+        speedup = summary([n / t for n, t in zip(times["numpy"], times["tarnvell"])])
+        overhead = summary([t / c for t, c in zip(times["tarnvell"], times["C++"])])
+        row = {"case": name, "faults": paged, "numpy/tarnvell": speedup, "tarnvell/C++": overhead}
+        row.update({k: summary([v * 1e6 for v in vs]) for k, vs in times.items()})
+        results.append(row)
+
+        def us(k):
+            return f"{row[k]['median']:.3g} ({row[k]['low']:.3g}–{row[k]['high']:.3g})"
+
+        def ratio(k):
+            return f"{row[k]['median']:.2f} ({row[k]['low']:.2f}–{row[k]['high']:.2f})"
+
+        faulted = ", ".join(f"{paged[k]:.0f}" for k in ("numpy", "tarnvell", "C++"))
+        print(f"| {name} | {us('numpy')} | {us('tarnvell')} | {us('C++')} | {ratio('numpy/tarnvell')} | "
+              f"{ratio('tarnvell/C++')} | {faulted} |", flush=True)
+    if args.json:
+        with open(args.json, "w") as out:
+            json.dump({"context": header, "results": results}, out, indent=1)
+
+
+if __name__ == "__main__":
+    main()

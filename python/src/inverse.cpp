@@ -1,0 +1,112 @@
+// inv and solve: the library's inversion and its SystemEq, over stacks.
+#include <tarnvell/tarnvell.hpp>
+
+#include <string>
+#include <vector>
+
+#include "columns.hpp"
+#include "functions.hpp"
+#include "operand_copies.hpp"
+#include "operands.hpp"
+#include "results.hpp"
+#include "stack.hpp"
+
+namespace tarnvell_python {
+
+namespace {
+
+// The library's text for the inversion of a matrix that is not square, as it throws it.
+const char* rectangle_inversion_text()
+{
+    static const char* const text = [] {
+        try {
+            (void)~tarnvell::Matrix(1, 0);
+        } catch (const char* message) {
+            return message;
+        }
+        return "";
+    }();
+    return text;
+}
+
+// The coefficient matrix's checks, as numpy's: at least two dimensions, square. The
+// library's text is thrown as the library throws it, for the module's translator to
+// raise tarnvell.LinAlgError, even for a stack without matrices.
+void check_square(const py::array& a, const char* function)
+{
+    if (a.ndim() < 2 || a.shape(a.ndim() - 2) != a.shape(a.ndim() - 1))
+        throw rectangle_inversion_text();
+    check_int_size(a.shape(a.ndim() - 1), function, "a", a);
+}
+
+} // namespace
+
+py::object inv(py::handle a_object)
+{
+    const py::array a = real_array(a_object, "inv", "a");
+    check_square(a, "inv");
+    const py::ssize_t n = a.shape(a.ndim() - 1);
+    const Stack stack = stack_of(a);
+    OperandCopies copies;
+    tarnvell::Matrix& copy = copies.matrix(0, static_cast<int>(n), static_cast<int>(n));
+    const auto inverse = [&](std::size_t t) {
+        copy_into(matrix_at(a, stack.first[t]), copy);
+        return ~copy;
+    };
+    const auto window = [n](py::array_t<double>& result, std::size_t t) {
+        return result_matrix(result, static_cast<std::ptrdiff_t>(t), n, n);
+    };
+    return stack_results(stack.size(), std::vector<py::ssize_t>(a.shape(), a.shape() + a.ndim()), inverse,
+                         window);
+}
+
+py::object solve(py::handle a_object, py::handle b_object)
+{
+    const py::array a = real_array(a_object, "solve", "a");
+    const py::array b = real_array(b_object, "solve", "b");
+    check_square(a, "solve");
+    const py::ssize_t n = a.shape(a.ndim() - 1);
+    if (b.ndim() == 0)
+        throw py::value_error("solve: b has shape (); the right side is a vector or a stack of matrices");
+    const bool vector = b.ndim() == 1;
+    const py::ssize_t rows = b.shape(vector ? 0 : b.ndim() - 2);
+    const py::ssize_t k = vector ? 1 : b.shape(b.ndim() - 1);
+    if (rows != n)
+        throw py::value_error("solve: shapes " + shape_text(a) + " and " + shape_text(b) +
+                              " do not match: " + std::to_string(n) + " equations against " +
+                              std::to_string(rows) + " right-side rows");
+    check_int_size(k, "solve", "b", b);
+    const Stack stack = broadcast(a, 2, b, vector ? 1 : 2, "solve");
+    std::vector<py::ssize_t> shape = stack.shape;
+    shape.push_back(n);
+    if (!vector)
+        shape.push_back(k);
+    const auto window = [n, k](py::array_t<double>& result, std::size_t t) {
+        return result_matrix(result, static_cast<std::ptrdiff_t>(t), n, k);
+    };
+    const int size = static_cast<int>(n);
+    OperandCopies copies;
+    if (vector) {
+        tarnvell::SystemEq& system = copies.system(size);
+        const auto solution = [&](std::size_t t) {
+            copy_into(matrix_at(a, stack.first[t]), system.coefficients);
+            MatrixView right = vector_as_column(b);
+            right.data += stack.second[t];
+            copy_into(right, system.rightSide);
+            return system.SolveSystem();
+        };
+        return stack_results(stack.size(), shape, solution, window);
+    }
+    // Several right sides: the inverse times them, each column as SolveSystem computes
+    // it alone (its matrix-vector product sums as the matrix product does).
+    tarnvell::Matrix& coefficients = copies.matrix(0, size, size);
+    tarnvell::Matrix& right = copies.matrix(1, size, static_cast<int>(k));
+    const auto solution = [&](std::size_t t) {
+        copy_into(matrix_at(a, stack.first[t]), coefficients);
+        copy_into(matrix_at(b, stack.second[t]), right);
+        return ~coefficients * right;
+    };
+    return stack_results(stack.size(), shape, solution, window);
+}
+
+} // namespace tarnvell_python

@@ -1,0 +1,70 @@
+"""Failures reach Python as exceptions: no mismatched call ends the interpreter or
+writes to standard error (the library would do both), and exhausted memory is a
+MemoryError that leaves nothing allocated. Each runs in a child interpreter."""
+
+import subprocess
+import sys
+import textwrap
+
+
+def run_child(script):
+    return subprocess.run([sys.executable, "-c", textwrap.dedent(script)], capture_output=True, timeout=120)
+
+
+def test_every_mismatched_call_raises_and_writes_nothing():
+    child = run_child(
+        """
+        import atexit, numpy as np, tarnvell
+        atexit.register(lambda: print("exit handlers ran"))
+        m23, m34, v2, v4 = np.ones((2, 3)), np.ones((3, 4)), np.ones(2), np.ones(4)
+        calls = [
+            (ValueError, tarnvell.matmul, m23, m23), (ValueError, tarnvell.matmul, m23, v2),
+            (ValueError, tarnvell.matmul, v4, m34), (ValueError, tarnvell.matmul, v2, v4),
+            (ValueError, tarnvell.matmul, np.ones((2, 2, 3)), np.ones((3, 3, 4))),
+            (ValueError, tarnvell.dot, v2, v4), (ValueError, tarnvell.cosine, v4, v2),
+            (ValueError, tarnvell.solve, np.eye(3), v2), (ValueError, tarnvell.solve, np.eye(3), m23),
+            (tarnvell.LinAlgError, tarnvell.inv, m23), (tarnvell.LinAlgError, tarnvell.inv, np.zeros((3, 3))),
+            (tarnvell.LinAlgError, tarnvell.solve, m34, v4),
+            (tarnvell.LinAlgError, tarnvell.solve, np.zeros((2, 2)), v2),
+        ]
+        for error, function, *operands in calls:
+            try:
+                function(*operands)
+            except error:
+                pass
+            else:
+                raise SystemExit(f"{function.__name__} did not raise {error.__name__}")
+        print("survived")
+        """
+    )
+    assert child.stderr == b""
+    assert child.returncode == 0
+    assert child.stdout == b"survived\nexit handlers ran\n"
+
+
+def test_exhausted_memory_is_a_memory_error_and_leaks_nothing():
+    # The address space is limited to what the process has plus 120 MiB: a 3000 x
+    # 3000 inverse's result array (72 MiB) fits, the library's copy of the operand
+    # beside it does not. Were anything of a failed call kept, a later one would fail
+    # on its result array (numpy's own MemoryError subclass) or map more space (the
+    # allocator keeps some of what the first failure reached, no more).
+    child = run_child(
+        """
+        import resource, numpy as np, tarnvell
+        def mapped():
+            return int(open("/proc/self/statm").read().split()[0]) * resource.getpagesize()
+        a = np.broadcast_to(1.0, (3000, 3000))
+        resource.setrlimit(resource.RLIMIT_AS, (mapped() + (120 << 20), resource.RLIM_INFINITY))
+        sizes = []
+        for attempt in range(6):
+            try:
+                tarnvell.inv(a)
+            except MemoryError as error:
+                assert type(error) is MemoryError, type(error)
+                sizes.append(mapped())
+        print(len(set(sizes[1:])), len(sizes), tarnvell.inv(np.eye(3)).sum())
+        """
+    )
+    assert child.stderr == b""
+    assert child.returncode == 0
+    assert child.stdout == b"1 6 3.0\n"

@@ -1,0 +1,28 @@
+"""Threads: the library computes with the GIL released, and threads on distinct
+arrays give the bits of serial calls."""
+
+import concurrent.futures
+
+import numpy as np
+
+import tarnvell
+from bitwise import assert_same_bits
+
+
+def test_threads_give_the_bits_of_serial_calls():
+    rng = np.random.default_rng(5)
+    operands = [rng.uniform(-1, 1, (150, 150)) + 5 * np.eye(150) for _ in range(8)]
+    vectors = [rng.uniform(-1, 1, 150) for _ in range(8)]
+    work = [
+        lambda i: tarnvell.inv(operands[i]),
+        lambda i: tarnvell.matmul(operands[i], operands[-1 - i]),
+        lambda i: tarnvell.solve(operands[i], vectors[i]),
+        lambda i: tarnvell.matmul(np.stack(operands[: i + 1]), vectors[i]),
+    ]
+    serial = [[job(i) for i in range(8)] for job in work]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        for _ in range(3):
+            futures = [[pool.submit(job, i) for i in range(8)] for job in work]
+            for results, wanted in zip(futures, serial):
+                for future, want in zip(results, wanted):
+                    assert_same_bits(future.result(), want)
