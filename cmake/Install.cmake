@@ -1,7 +1,8 @@
 # Installs the header with the generated version header, the library with its
 # SONAME link, a CMake package and a pkg-config file. Runtime files (the shared
 # library) and development files (everything needed to build against it) are
-# separate components, so that packages can split them.
+# separate components, so that packages can split them. The C interface, where it
+# is built, installs as components of its own (cmake/InstallCInterface.cmake).
 include(CMakePackageConfigHelpers)
 
 install(TARGETS Tarnvell EXPORT TarnvellTargets
@@ -9,7 +10,8 @@ install(TARGETS Tarnvell EXPORT TarnvellTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(DIRECTORY include/tarnvell DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
+install(DIRECTORY include/tarnvell DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development
+  PATTERN tarnvell.h EXCLUDE)
 install(FILES ${TARNVELL_VERSION_HEADER} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tarnvell COMPONENT Development)
 
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Tarnvell)
@@ -30,3 +32,7 @@ configure_file(cmake/tarnvell.pc.in ${PROJECT_BINARY_DIR}/tarnvell.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/tarnvell.pc DESTINATION ${pc_dir} COMPONENT Development)
 
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT Runtime)
+
+if(TARGET tarnvell_c)
+  include(${CMAKE_CURRENT_LIST_DIR}/InstallCInterface.cmake)
+endif()

@@ -46,8 +46,8 @@ typedef enum tarnvell_status {
     TARNVELL_NOT_SQUARE = 2,
     /// The operands' sizes do not fit together.
     TARNVELL_SIZES_DIFFER = 3,
-    /// A size is negative, or an array's element count does not fit the library's
-    /// sizes.
+    /// A size is negative, or an array's size in bytes (its element count times
+    /// sizeof(double)) exceeds PTRDIFF_MAX, the most any array can have.
     TARNVELL_SIZE_OUT_OF_RANGE = 4,
     /// Memory for the operation could not be allocated; nothing is leaked.
     TARNVELL_OUT_OF_MEMORY = 5
@@ -61,8 +61,8 @@ TARNVELL_C_API const char* tarnvell_status_message(int status);
 /// result (a_rows x b_cols) = a (a_rows x a_cols) times b (b_rows x b_cols), the
 /// C++ `Matrix * Matrix`. a_cols != b_rows: ::TARNVELL_SIZES_DIFFER.
 /// O(a_rows * a_cols * b_cols).
-TARNVELL_C_API tarnvell_status tarnvell_multiply(int a_rows, int a_cols, const double* a, int b_rows, int b_cols,
-                                                 const double* b, double* result);
+TARNVELL_C_API tarnvell_status tarnvell_multiply(int a_rows, int a_cols, const double* a, int b_rows,
+                                                 int b_cols, const double* b, double* result);
 
 /// result (a_rows) = a (a_rows x a_cols) times the vector x (x_size), the C++
 /// `Matrix * Vector`. a_cols != x_size: ::TARNVELL_SIZES_DIFFER. O(a_rows * a_cols).
@@ -103,8 +103,8 @@ TARNVELL_C_API tarnvell_status tarnvell_inverse_many(int count, int n, const dou
 /// right sides in b, the n x b_cols solutions written to result, each with the bits
 /// of ::tarnvell_solve on that system alone. A zero pivot in any matrix:
 /// ::TARNVELL_SINGULAR for the whole call. O(count * (n^3 + n^2 b_cols)).
-TARNVELL_C_API tarnvell_status tarnvell_solve_many(int count, int n, const double* a, int b_cols, const double* b,
-                                                   double* result);
+TARNVELL_C_API tarnvell_status tarnvell_solve_many(int count, int n, const double* a, int b_cols,
+                                                   const double* b, double* result);
 
 #ifdef __cplusplus
 }
