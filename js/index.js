@@ -2,14 +2,10 @@
 // its C interface, over matrices stored by columns in Float64Arrays. Every result
 // has the bits of the native library's on the same operands.
 //
-// Importing this module loads the WebAssembly module, once (a top-level await);
-// every call after that is synchronous. Each call copies its operands into one block
-// of the module's memory, followed by room for the result, calls the C interface,
-// copies the result out and releases the block, so nothing stays allocated between
-// calls. The memory grows as calls need it, up to 2 GiB.
-import createModule from "./tarnvell_module.js";
-
-const wasm = await createModule();
+// Each call copies its operands into one block of the module's memory, followed by
+// room for the result, calls the C interface, copies the result out and releases
+// the block, so nothing stays allocated between calls.
+import { wasm } from "./module.js";
 
 const statusCodes = [undefined, "singular", "not-square", "sizes", "too-large", "out-of-memory"];
 const SINGULAR = 1;
