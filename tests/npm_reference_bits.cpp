@@ -45,7 +45,9 @@ void append(std::vector<double>& to, const Matrix& m)
 void append(std::vector<double>& to, double x) { to.push_back(x); }
 
 struct Record {
-    Record(int operation, int p, int q, int r) : values{double(operation), double(p), double(q), double(r), 0.0} {}
+    Record(int operation, int p, int q, int r)
+        : values{double(operation), double(p), double(q), double(r), 0.0}
+    {}
 
     template <class T> void operand(const T& x) { append(values, x); }
     template <class T> void result(const T& x) { append(results, x); }
@@ -74,8 +76,9 @@ void add_records(std::vector<Record>& records, Values kind, Generator& gen)
     auto matrix = [&](int rows, int cols) { return support::to_library(gen.mat(rows, cols, kind)); };
     auto vector = [&](int n) { return support::to_library(gen.vec(n, kind)); };
 
-    const int products[][3] = {{1, 1, 1},  {2, 3, 4},   {4, 4, 4},    {5, 7, 3},     {8, 8, 8},     {9, 16, 17},
-                               {17, 1, 33}, {31, 33, 2}, {64, 64, 64}, {65, 100, 31}, {130, 70, 129}, {257, 64, 100}};
+    const int products[][3] = {{1, 1, 1},    {2, 3, 4},     {4, 4, 4},      {5, 7, 3},
+                               {8, 8, 8},    {9, 16, 17},   {17, 1, 33},    {31, 33, 2},
+                               {64, 64, 64}, {65, 100, 31}, {130, 70, 129}, {257, 64, 100}};
     for (const auto& s : products) {
         Record r(0, s[0], s[1], s[2]);
         const Matrix a = matrix(s[0], s[1]), b = matrix(s[1], s[2]);
@@ -151,7 +154,9 @@ void add_records(std::vector<Record>& records, Values kind, Generator& gen)
             for (const Matrix& m : a)
                 inverses.result(~m);
             for (int k = 0; k < count; ++k)
-                solutions.result(tarnvell::SystemEq(a[static_cast<std::size_t>(k)], b[static_cast<std::size_t>(k)]).SolveSystem());
+                solutions.result(
+                    tarnvell::SystemEq(a[static_cast<std::size_t>(k)], b[static_cast<std::size_t>(k)])
+                        .SolveSystem());
         } catch (const char*) {
             inverses.singular();
             solutions.singular();

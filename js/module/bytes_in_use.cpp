@@ -4,4 +4,7 @@
 
 #include <malloc.h>
 
-extern "C" EMSCRIPTEN_KEEPALIVE int tarnvell_module_bytes_in_use() { return static_cast<int>(mallinfo().uordblks); }
+extern "C" EMSCRIPTEN_KEEPALIVE int tarnvell_module_bytes_in_use()
+{
+    return static_cast<int>(mallinfo().uordblks);
+}
