@@ -20,7 +20,10 @@ function finish(problem) {
     if (finished)
         return;
     finished = true;
-    browser?.kill();
+    // /usr/bin/chromium is a script starting the browser, which starts helpers: the
+    // whole process group goes, at once, so that none writes to the profile after.
+    if (browser)
+        process.kill(-browser.pid, "SIGKILL");
     server.close();
     const failed = problem ? [problem] : [];
     for (const where of expected) {
@@ -71,11 +74,11 @@ server.listen(0, "127.0.0.1", () => {
     if (process.getuid?.() === 0)
         flags.push("--no-sandbox");
     browser = spawn(chromium, [...flags, `http://127.0.0.1:${server.address().port}/index.html`],
-                    { stdio: ["ignore", "ignore", "pipe"] });
+                    { stdio: ["ignore", "ignore", "pipe"], detached: true });
     let log = "";
     browser.stderr.on("data", (chunk) => (log += chunk));
     browser.on("exit", () => {
-        rmSync(profile, { recursive: true, force: true });
+        rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
         if (!expected.every((w) => reports.has(w)))
             finish(`Chromium ended before every report:\n${log}`);
     });
