@@ -53,7 +53,8 @@ function checkMatrix(m, what) {
     checkSize(m.rows, `${what}.rows`);
     checkSize(m.cols, `${what}.cols`);
     if (m.data.length !== m.rows * m.cols)
-        throw new TypeError(`${what}.data holds ${m.data.length} numbers, not rows * cols = ${m.rows * m.cols}`);
+        throw new TypeError(
+            `${what}.data holds ${m.data.length} numbers, not rows * cols = ${m.rows * m.cols}`);
     if (m.data.length > MAX_DOUBLES)
         fail(TOO_LARGE);
 }
@@ -149,7 +150,8 @@ export function multiply(a, b) {
         checkVector(b, "b");
         if (a.cols !== b.length)
             fail(SIZES);
-        return run2(a.data, b, a.rows, (pa, pb, pr) => wasm._tarnvell_multiply_vector(a.rows, a.cols, pa, b.length, pb, pr));
+        return run2(a.data, b, a.rows,
+                    (pa, pb, pr) => wasm._tarnvell_multiply_vector(a.rows, a.cols, pa, b.length, pb, pr));
     }
     checkMatrix(b, "b");
     if (a.cols !== b.rows)
