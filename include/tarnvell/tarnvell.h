@@ -13,6 +13,12 @@
 /// leaves the result array's contents unspecified. A pointer may be null only where
 /// its array holds no element.
 ///
+/// Costs: besides the operation's own, each call copies its operands into the
+/// library's types and its result out, O(elements), with those copies'
+/// allocations (a batched call makes one set of operands for all its matrices).
+/// Calls keep no state: any number may run at once on different threads, on arrays
+/// that no other thread writes meanwhile.
+///
 /// The library is linked as `tarnvell_c` (CMake `Tarnvell::TarnvellC`,
 /// pkg-config `tarnvell-c`).
 #ifndef TARNVELL_TARNVELL_H

@@ -1,11 +1,20 @@
 # Checks the installed shared library in LIBDIR: the real file libtarnvell.so.VERSION,
 # the links libtarnvell.so.MAJOR and libtarnvell.so to it, and the SONAME
 # libtarnvell.so.MAJOR recorded in the library, which programs link against.
-# With DEVELOPMENT OFF the development link libtarnvell.so must be absent.
+# With DEVELOPMENT OFF the development link libtarnvell.so must be absent. NAME
+# (tarnvell unless given) and SOVERSION (VERSION's major unless given) name another
+# of the project's libraries: tarnvell_c and its own SONAME version.
 cmake_minimum_required(VERSION 3.25)
-string(REGEX MATCH "^[0-9]+" major ${VERSION})
-set(real ${LIBDIR}/libtarnvell.so.${VERSION})
-set(soname libtarnvell.so.${major})
+if(NOT DEFINED NAME)
+  set(NAME tarnvell)
+endif()
+if(DEFINED SOVERSION)
+  set(major ${SOVERSION})
+else()
+  string(REGEX MATCH "^[0-9]+" major ${VERSION})
+endif()
+set(real ${LIBDIR}/lib${NAME}.so.${VERSION})
+set(soname lib${NAME}.so.${major})
 
 if(NOT EXISTS ${real} OR IS_SYMLINK ${real})
   message(FATAL_ERROR "${real} is missing or not a file")
@@ -14,16 +23,16 @@ if(NOT IS_SYMLINK ${LIBDIR}/${soname})
   message(FATAL_ERROR "${LIBDIR}/${soname} is not a link")
 endif()
 file(READ_SYMLINK ${LIBDIR}/${soname} target)
-if(NOT target STREQUAL "libtarnvell.so.${VERSION}")
+if(NOT target STREQUAL "lib${NAME}.so.${VERSION}")
   message(FATAL_ERROR "${soname} points at ${target}")
 endif()
 if(DEVELOPMENT)
-  file(READ_SYMLINK ${LIBDIR}/libtarnvell.so target)
+  file(READ_SYMLINK ${LIBDIR}/lib${NAME}.so target)
   if(NOT target STREQUAL soname)
-    message(FATAL_ERROR "libtarnvell.so points at '${target}'")
+    message(FATAL_ERROR "lib${NAME}.so points at '${target}'")
   endif()
-elseif(EXISTS ${LIBDIR}/libtarnvell.so)
-  message(FATAL_ERROR "libtarnvell.so belongs to the development files")
+elseif(EXISTS ${LIBDIR}/lib${NAME}.so)
+  message(FATAL_ERROR "lib${NAME}.so belongs to the development files")
 endif()
 
 execute_process(COMMAND ${READELF} -d ${real} OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)

@@ -2,18 +2,19 @@
 # Builds the consumer app with nothing but the flags pkg-config gives for the
 # installed Tarnvell and the run-time path to its libdir, as the README shows,
 # then runs it as it is.
-# usage: pkg_config_consumer.sh <c++ compiler> <app.cpp> <pkgconfig dir> <work dir> <version>
-# CXXFLAGS, when set, are the flags the library itself was built with.
+# usage: pkg_config_consumer.sh <compiler> <app source> <pkgconfig dir> <work dir> <version> [<package>]
+# The package is tarnvell unless named (tarnvell-c: the C interface). CXXFLAGS, when
+# set, are the flags the library itself was built with.
 set -eu
-cxx=$1 app=$2 work=$4 version=$5
+compiler=$1 app=$2 work=$4 version=$5 package=${6:-tarnvell}
 export PKG_CONFIG_PATH="$3"
 
-found=$(pkg-config --modversion tarnvell)
+found=$(pkg-config --modversion "$package")
 if [ "$found" != "$version" ]; then
-    echo "pkg-config gives tarnvell $found, expected $version" >&2
+    echo "pkg-config gives $package $found, expected $version" >&2
     exit 1
 fi
 mkdir -p "$work"
-"$cxx" ${CXXFLAGS:-} "$app" $(pkg-config --cflags --libs tarnvell) -Wl,-rpath,"$(pkg-config --variable=libdir tarnvell)" \
+"$compiler" ${CXXFLAGS:-} "$app" $(pkg-config --cflags --libs "$package") -Wl,-rpath,"$(pkg-config --variable=libdir "$package")" \
     -o "$work/app"
 "$work/app" "$version"

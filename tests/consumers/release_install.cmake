@@ -10,7 +10,9 @@ execute_process(
   COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target install --parallel 2 COMMAND_ERROR_IS_FATAL ANY)
 foreach(file IN ITEMS ${LIBDIR}/libtarnvell.so.${VERSION} include/tarnvell/tarnvell.hpp include/tarnvell/version.hpp
-                      ${LIBDIR}/cmake/Tarnvell/TarnvellConfig.cmake ${LIBDIR}/pkgconfig/tarnvell.pc)
+                      ${LIBDIR}/cmake/Tarnvell/TarnvellConfig.cmake ${LIBDIR}/pkgconfig/tarnvell.pc
+                      ${LIBDIR}/libtarnvell_c.so.${VERSION} include/tarnvell/tarnvell.h
+                      ${LIBDIR}/cmake/Tarnvell/TarnvellCTargets.cmake ${LIBDIR}/pkgconfig/tarnvell-c.pc)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "the release preset did not install ${file}")
   endif()
