@@ -1,0 +1,48 @@
+// What every consumer of the installed package runs, in Node, in a page and in a
+// module Worker, bundled and not: a few operations against the x86-64 library's
+// bits for the same operands (written here as the 64-bit patterns), a failure's
+// code and message, and a batched call against single ones. Returns the list of
+// what differs, empty when all is well.
+const expected = {
+    inverse: "401dd75d75d75d73 c012186186186183 c026cde233788cdc 4011c71c71c71c6e c00aaaaaaaaaaaa6 " +
+             "c0192f684bda12f2 bfee79e79e79e796 3ff6db6db6db6db3 4008208208208205",
+    product: "bfb5c28f5c28f5c4 3fd28f5c28f5c290 3fe2a3d70a3d70a4 bfe9c28f5c28f5c3 3ff9851eb851eb86 " +
+             "3fd9c28f5c28f5c2 3fd051eb851eb852 bfddc28f5c28f5c2 3fc23d70a3d70a3d",
+    solve: "c00575d75d75d756 400d86186186185c 401ade233788cddc",
+    multiplyVector: "3ffd9a027525460b c0079916872b020d 3fe73a92a3055326",
+    dotNormCosine: "c0031073c7bf8e68 40042d4f9f40a611 bfdd8ab1a078ae4e",
+};
+
+function bits(values) {
+    const view = new DataView(new ArrayBuffer(8));
+    return Array.from(values, (x) => {
+        view.setFloat64(0, x);
+        return view.getBigUint64(0).toString(16).padStart(16, "0");
+    }).join(" ");
+}
+
+export function check(tarnvell) {
+    const { fromRows, multiply, inverse, solve, dot, norm, cosine, inverseMany, TarnvellError } = tarnvell;
+    const a = fromRows([[0.1, 0.7, -0.3], [0.25, -1.1, 0.6], [0.9, 0.35, 0.45]]);
+    const b = new Float64Array([0.3, -0.7, 1.9]);
+    const c = new Float64Array([1e-3, 2.5, -1 / 3]);
+    const got = {
+        inverse: bits(inverse(a).data),
+        product: bits(multiply(a, a).data),
+        solve: bits(solve(a, b)),
+        multiplyVector: bits(multiply(a, c)),
+        dotNormCosine: bits([dot(b, c), norm(c), cosine(b, c)]),
+    };
+    const differing = Object.keys(expected).filter((name) => got[name] !== expected[name])
+                          .map((name) => `${name}: ${got[name]}`);
+    try {
+        inverse(fromRows([[1, 2], [2, 4]]));
+        differing.push("a singular inverse threw nothing");
+    } catch (error) {
+        if (!(error instanceof TarnvellError) || error.code !== "singular" || error.message !== "Division the line by zero")
+            differing.push(`a singular inverse threw ${error}`);
+    }
+    if (bits(inverseMany(3, new Float64Array([...a.data, ...a.data])).subarray(9)) !== expected.inverse)
+        differing.push("inverseMany differs from inverse");
+    return differing;
+}
