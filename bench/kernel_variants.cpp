@@ -1,6 +1,6 @@
-// Every kernel variant this CPU runs, called directly through the internal table,
-// so that the variants of one kernel are compared in one process on the same
-// operands ("<kernel>/<variant>/<shape>"). The inversion runs with the product of
+// Every configuration's table this CPU runs, its kernels called directly, so that
+// the variants of one kernel are compared in one process on the same operands
+// ("<kernel>/<configuration>/<shape>"). The inversion runs with the product of
 // the table chosen for this CPU and each variant's elimination steps, which
 // isolates what those steps are worth.
 #include <benchmark/benchmark.h>
@@ -96,7 +96,7 @@ void add_variant(const KernelTable& t)
             // From zeros each time, as a product starts.
             return timed(p, [t, n](MatrixVector& m) {
                 std::fill(m.y.begin(), m.y.end(), 0.0);
-                t.gemv(n, n, m.table.data(), m.v.data(), m.y.data());
+                t.kernels.gemv(n, n, m.table.data(), m.v.data(), m.y.data());
                 benchmark::ClobberMemory();
             });
         });
@@ -108,19 +108,19 @@ void add_variant(const KernelTable& t)
         };
         add_case("sum-kernel", name, std::to_string(n), n, [t, n, pair] {
             return timed(pair(), [t, n](Pair& p) {
-                t.elementwise.sum(n, p.a.data(), p.b.data(), p.out.data());
+                t.kernels.elementwise->sum(n, p.a.data(), p.b.data(), p.out.data());
                 benchmark::ClobberMemory();
             });
         });
         add_case("scale-kernel", name, std::to_string(n), n, [t, n, pair] {
             return timed(pair(), [t, n](Pair& p) {
-                t.elementwise.scale(n, -1.0, p.a.data());
+                t.kernels.elementwise->scale(n, -1.0, p.a.data());
                 benchmark::ClobberMemory();
             });
         });
         add_case("equal-kernel", name, std::to_string(n), n, [t, n, pair] {
             return timed(pair(), [t, n](Pair& p) {
-                benchmark::DoNotOptimize(t.elementwise.equal(n, p.a.data(), p.a.data()));
+                benchmark::DoNotOptimize(t.kernels.elementwise->equal(n, p.a.data(), p.a.data()));
             });
         });
     }
@@ -136,7 +136,8 @@ void add_variant(const KernelTable& t)
                               s->x[static_cast<std::size_t>(c == 0 ? leaf_columns - 1 : c)].data(),
                               0.25 + 0x1p-7 * c});
                      return timed(s, [t, n](Step& e) {
-                         t.elimination.eliminate_columns(e.step.data(), leaf_columns, e.f.data(), n / 2, n);
+                         t.kernels.elimination->eliminate_columns(e.step.data(), leaf_columns, e.f.data(),
+                                                                  n / 2, n);
                          benchmark::ClobberMemory();
                      });
                  });
@@ -148,8 +149,8 @@ void add_variant(const KernelTable& t)
                                                                 values(size * strip_steps, seed_b),
                                                                 values(strip_steps, seed_a + 1)}),
                                   [t, count](Strip& s) {
-                                      t.elimination.subtract_rows(s.x.data(), s.rows.data(), s.factors.data(),
-                                                                  1, strip_steps, count);
+                                      t.kernels.elimination->subtract_rows(
+                                          s.x.data(), s.rows.data(), s.factors.data(), 1, strip_steps, count);
                                       benchmark::ClobberMemory();
                                   });
                  });
@@ -158,7 +159,7 @@ void add_variant(const KernelTable& t)
     for (int n : {1024, 2048}) {
         add_case("gemm-kernel", name, std::to_string(n), 2.0 * n * n * n, [t, n] {
             return timed(square(n), [t, n](Square& i) {
-                tarnvell::kernels::update(t.gemm, tarnvell::kernels::Update::assign, n, n, n,
+                tarnvell::kernels::update(t.gemm(), tarnvell::kernels::Update::assign, n, n, n,
                                           tarnvell::kernels::Operand::table(i.operand.data()),
                                           tarnvell::kernels::Operand::table(i.operand.data()),
                                           tarnvell::kernels::Target::table(i.columns.data()));
@@ -168,8 +169,8 @@ void add_variant(const KernelTable& t)
         add_case("inverse-kernel", name, std::to_string(n), inverse_flops(n), [t, n] {
             return timed(square(n), [t, n](Square& i) {
                 benchmark::DoNotOptimize(tarnvell::inversion::invert_blocked(
-                    n, i.operand.data(), i.columns.data(), i.placement.data(), t.gemm, t.elimination,
-                    t.inversion_block_steps));
+                    n, i.operand.data(), i.columns.data(), i.placement.data(), t.gemm(),
+                    *t.kernels.elimination, t.settings.inversion_block_steps));
                 benchmark::ClobberMemory();
             });
         });
@@ -179,14 +180,16 @@ void add_variant(const KernelTable& t)
             return timed(square(n), [t, n](Square& i) {
                 const KernelTable& chosen = tarnvell::kernels::active_kernels();
                 benchmark::DoNotOptimize(tarnvell::inversion::invert_blocked(
-                    n, i.operand.data(), i.columns.data(), i.placement.data(), chosen.gemm, t.elimination,
-                    chosen.inversion_block_steps));
+                    n, i.operand.data(), i.columns.data(), i.placement.data(), chosen.gemm(),
+                    *t.kernels.elimination, chosen.settings.inversion_block_steps));
                 benchmark::ClobberMemory();
             });
         });
 }
 
 } // namespace
+
+const char* active_configuration() { return tarnvell::kernels::active_kernels().name; }
 
 void add_kernel_variants()
 {

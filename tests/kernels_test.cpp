@@ -11,6 +11,7 @@
 
 #include "kernels/gemm_workspace.hpp"
 #include "kernels/kernel_table.hpp"
+#include "kernels/registry.hpp"
 #include "support/bits.hpp"
 #include "support/generate.hpp"
 #include "support/reference.hpp"
@@ -108,9 +109,9 @@ reference::Mat run_update(const GemmVariant& variant, Update op, const reference
 // The variant with tiny cache blocks, so that small shapes cross several blocks.
 GemmVariant with_small_blocks(GemmVariant v)
 {
-    v.mc = 2 * v.mr;
-    v.kc = 3;
-    v.nc = 2 * v.nr;
+    v.blocks.mc = 2 * v.tile.mr;
+    v.blocks.kc = 3;
+    v.blocks.nc = 2 * v.tile.nr;
     return v;
 }
 
@@ -123,9 +124,9 @@ std::vector<int> edges(std::ptrdiff_t tile, std::ptrdiff_t block)
 
 std::string describe(const KernelTable& table, const GemmVariant& v, int m, int n, int k, Values kind)
 {
-    return std::string(table.name) + " blocks " + std::to_string(v.mc) + "x" + std::to_string(v.kc) + "x" +
-           std::to_string(v.nc) + " m=" + std::to_string(m) + " n=" + std::to_string(n) +
-           " k=" + std::to_string(k) + " " + support::name(kind);
+    return std::string(table.name) + " blocks " + std::to_string(v.blocks.mc) + "x" +
+           std::to_string(v.blocks.kc) + "x" + std::to_string(v.blocks.nc) + " m=" + std::to_string(m) +
+           " n=" + std::to_string(n) + " k=" + std::to_string(k) + " " + support::name(kind);
 }
 
 void expect_product_matches(const KernelTable& table, const GemmVariant& v, int m, int n, int k, Values kind,
@@ -150,10 +151,10 @@ TEST(GemmKernels, SmallBlocksEveryEdge)
 {
     Generator gen(11);
     for (const KernelTable& table : tarnvell::kernels::available_kernels()) {
-        const GemmVariant v = with_small_blocks(table.gemm);
+        const GemmVariant v = with_small_blocks(table.gemm());
         for (Values kind : all_values)
-            for (int m : edges(v.mr, v.mc))
-                for (int n : edges(v.nr, v.nc))
+            for (int m : edges(v.tile.mr, v.blocks.mc))
+                for (int n : edges(v.tile.nr, v.blocks.nc))
                     for (int k : {0, 1, 2, 3, 4, 7, 11})
                         expect_product_matches(table, v, m, n, k, kind, gen);
     }
@@ -163,9 +164,10 @@ TEST(GemmKernels, RealBlockEdges)
 {
     Generator gen(12);
     for (const KernelTable& table : tarnvell::kernels::available_kernels()) {
-        const GemmVariant& v = table.gemm;
-        const int mr = static_cast<int>(v.mr), nr = static_cast<int>(v.nr);
-        const int mc = static_cast<int>(v.mc), kc = static_cast<int>(v.kc), nc = static_cast<int>(v.nc);
+        const GemmVariant v = table.gemm();
+        const int mr = static_cast<int>(v.tile.mr), nr = static_cast<int>(v.tile.nr);
+        const int mc = static_cast<int>(v.blocks.mc), kc = static_cast<int>(v.blocks.kc),
+                  nc = static_cast<int>(v.blocks.nc);
         const int shapes[][3] = {{mc - 1, nr + 1, kc + 1}, {mc + 1, nr - 1, kc - 1},    {mr + 1, nc + 1, 3},
                                  {2, nc - 1, kc},          {2 * mc + 5, 2, 2 * kc + 1}, {3, 5, 2 * kc + 1}};
         for (Values kind : {Values::random, Values::special})
@@ -181,8 +183,8 @@ TEST(GemmKernels, EveryStepCountOfOneTile)
 {
     Generator gen(15);
     for (const KernelTable& table : tarnvell::kernels::available_kernels()) {
-        const GemmVariant& v = table.gemm;
-        const int m = static_cast<int>(v.mr), n = static_cast<int>(v.nr);
+        const GemmVariant v = table.gemm();
+        const int m = static_cast<int>(v.tile.mr), n = static_cast<int>(v.tile.nr);
         for (int k = 1; k <= 40; ++k)
             for (Values kind : {Values::random, Values::special}) {
                 SCOPED_TRACE(describe(table, v, m, n, k, kind));
@@ -202,8 +204,8 @@ TEST(GemmKernels, OneWorkspaceForManyUpdates)
 {
     Generator gen(17);
     for (const KernelTable& table : tarnvell::kernels::available_kernels())
-        for (const GemmVariant& v : {table.gemm, with_small_blocks(table.gemm)}) {
-            const int mr = static_cast<int>(v.mr), nr = static_cast<int>(v.nr);
+        for (const GemmVariant& v : {table.gemm(), with_small_blocks(table.gemm())}) {
+            const int mr = static_cast<int>(v.tile.mr), nr = static_cast<int>(v.tile.nr);
             const int shapes[][3] = {{3 * mr + 1, 2 * nr + 3, 9},
                                      {mr - 1, nr + 1, 4},
                                      {2 * mr, nr - 1, 9},
@@ -237,7 +239,8 @@ TEST(GemmKernels, CancellingSums)
     const double pieces[] = {0x1p53, -0x1p53, 1.0, -1.0, 0.5, 0x1p-60};
     for (const KernelTable& table : tarnvell::kernels::available_kernels())
         for (int k : {3, 17, 64, 301}) {
-            const int m = 2 * static_cast<int>(table.gemm.mr) + 1, n = static_cast<int>(table.gemm.nr) + 2;
+            const int m = 2 * static_cast<int>(table.kernels.tile->mr) + 1,
+                      n = static_cast<int>(table.kernels.tile->nr) + 2;
             reference::Mat a(m, k), b(k, n);
             for (reference::Vec& c : a.columns)
                 for (double& e : c)
@@ -245,8 +248,8 @@ TEST(GemmKernels, CancellingSums)
             for (reference::Vec& c : b.columns)
                 for (double& e : c)
                     e = pieces[gen.pick(4) + 2];
-            SCOPED_TRACE(describe(table, table.gemm, m, n, k, Values::integers) + " cancelling");
-            EXPECT_TRUE(same_bits_as(run_update(table.gemm, Update::add, a, b, reference::Mat(m, n)),
+            SCOPED_TRACE(describe(table, table.gemm(), m, n, k, Values::integers) + " cancelling");
+            EXPECT_TRUE(same_bits_as(run_update(table.gemm(), Update::add, a, b, reference::Mat(m, n)),
                                      reference::product(a, b)));
         }
 }
@@ -258,7 +261,7 @@ TEST(GemmKernels, StridedOperandsAndRowRange)
 {
     Generator gen(14);
     for (const KernelTable& table : tarnvell::kernels::available_kernels())
-        for (const GemmVariant& v : {table.gemm, with_small_blocks(table.gemm)})
+        for (const GemmVariant& v : {table.gemm(), with_small_blocks(table.gemm())})
             for (Update op : {Update::add, Update::subtract}) {
                 const int rows = 41, first = 5, m = 29, n = 23, k = 13, lda = m + 3;
                 SCOPED_TRACE(describe(table, v, m, n, k, Values::special));
@@ -303,7 +306,7 @@ TEST(GemmKernels, RowMajorTarget)
             for (int j = 0; j < n; ++j)
                 c_buffer[at(i * n + j)] = c.at(i, j);
         const std::vector<const double*> a_columns = columns_of(a), b_columns = columns_of(b);
-        tarnvell::kernels::update(table.gemm, Update::subtract, m, n, k, Operand::table(a_columns.data()),
+        tarnvell::kernels::update(table.gemm(), Update::subtract, m, n, k, Operand::table(a_columns.data()),
                                   Operand::table(b_columns.data()), Target::strided(c_buffer.data(), n, 1));
         reference::Mat got(m, n);
         for (int i = 0; i < m; ++i)
@@ -327,7 +330,7 @@ TEST(GemvKernels, EveryShape)
                     const reference::Vec v = gen.vec(cols, kind);
                     reference::Vec y(at(rows), 0.0);
                     const std::vector<const double*> columns = columns_of(a);
-                    table.gemv(rows, cols, columns.data(), v.data(), y.data());
+                    table.kernels.gemv(rows, cols, columns.data(), v.data(), y.data());
                     EXPECT_TRUE(same_bits_as(y, reference::product(a, v)));
                 }
 }
@@ -344,16 +347,17 @@ TEST(ElementwiseKernels, EveryLengthAndStart)
                     const reference::Vec a = gen.vec(n, kind), b = gen.vec(n, kind);
                     const double x = gen.value(kind);
                     reference::Vec out = with_margins(reference::Vec(at(n)), lead);
-                    table.elementwise.sum(n, a.data(), b.data(), inside(out, lead));
+                    table.kernels.elementwise->sum(n, a.data(), b.data(), inside(out, lead));
                     EXPECT_TRUE(same_bits_as(out, with_margins(reference::sum(a, b), lead)));
-                    table.elementwise.difference(n, a.data(), b.data(), inside(out, lead));
+                    table.kernels.elementwise->difference(n, a.data(), b.data(), inside(out, lead));
                     EXPECT_TRUE(same_bits_as(out, with_margins(reference::difference(a, b), lead)));
                     out = with_margins(a, lead);
-                    table.elementwise.scale(n, x, inside(out, lead));
+                    table.kernels.elementwise->scale(n, x, inside(out, lead));
                     reference::Vec scaled = a;
                     reference::scale(scaled, x);
                     EXPECT_TRUE(same_bits_as(out, with_margins(scaled, lead)));
-                    EXPECT_EQ(table.elementwise.equal(n, a.data(), b.data()), reference::equal(a, b) == 1);
+                    EXPECT_EQ(table.kernels.elementwise->equal(n, a.data(), b.data()),
+                              reference::equal(a, b) == 1);
                 }
 }
 
@@ -365,19 +369,20 @@ TEST(ElementwiseKernels, EqualFindsEveryPosition)
     for (const KernelTable& table : tarnvell::kernels::available_kernels())
         for (int n : {1, 4, 5, 8, 13, 17, 40}) {
             const reference::Vec a(at(n), 1.5);
-            EXPECT_TRUE(table.elementwise.equal(n, a.data(), a.data())) << table.name << " n=" << n;
+            EXPECT_TRUE(table.kernels.elementwise->equal(n, a.data(), a.data())) << table.name << " n=" << n;
             for (int i = 0; i < n; ++i) {
                 SCOPED_TRACE(std::string(table.name) + " n=" + std::to_string(n) + " at " +
                              std::to_string(i));
                 reference::Vec b = a;
                 b[at(i)] = 2.5;
-                EXPECT_FALSE(table.elementwise.equal(n, a.data(), b.data()));
-                EXPECT_TRUE(table.elementwise.equal(i, a.data(), b.data())) << "up to the difference";
+                EXPECT_FALSE(table.kernels.elementwise->equal(n, a.data(), b.data()));
+                EXPECT_TRUE(table.kernels.elementwise->equal(i, a.data(), b.data()))
+                    << "up to the difference";
                 b[at(i)] = nan;
-                EXPECT_FALSE(table.elementwise.equal(n, b.data(), b.data()));
+                EXPECT_FALSE(table.kernels.elementwise->equal(n, b.data(), b.data()));
                 reference::Vec zero(at(n), 0.0), negative_zero(at(n), 0.0);
                 negative_zero[at(i)] = -0.0;
-                EXPECT_TRUE(table.elementwise.equal(n, zero.data(), negative_zero.data()));
+                EXPECT_TRUE(table.kernels.elementwise->equal(n, zero.data(), negative_zero.data()));
             }
         }
 }
@@ -437,7 +442,7 @@ TEST(EliminationKernels, ColumnStepEveryLengthPivotRowAndColumnCount)
                         for (int c = 0; c < count; ++c)
                             step.push_back({inside(got[at(c)], 0), inside(got[at(c == 0 ? count - 1 : c)], 0),
                                             xk[at(c)]});
-                        table.elimination.eliminate_columns(step.data(), count, f.data(), k, n);
+                        table.kernels.elimination->eliminate_columns(step.data(), count, f.data(), k, n);
                         for (int c = 0; c < count; ++c)
                             EXPECT_TRUE(same_bits_as(got[at(c)], want[at(c)])) << "column " << c;
                     }
@@ -456,8 +461,8 @@ TEST(EliminationKernels, PivotRowsEveryWidthAndStepCount)
                     const reference::Vec x = gen.vec(count, kind), rows = gen.vec(steps * count, kind),
                                          factors = gen.vec(std::max(1, steps * factor_step), kind);
                     reference::Vec got = with_margins(x, 0);
-                    table.elimination.subtract_rows(inside(got, 0), rows.data(), factors.data(), factor_step,
-                                                    steps, count);
+                    table.kernels.elimination->subtract_rows(inside(got, 0), rows.data(), factors.data(),
+                                                             factor_step, steps, count);
                     EXPECT_TRUE(same_bits_as(
                         got, with_margins(plain_subtract_rows(x, rows, factors, factor_step, steps), 0)));
                 }
@@ -484,7 +489,8 @@ TEST(SmallShapeKernels, ProductEveryTileEdge)
                             std::fill(column.begin(), column.end(), std::numeric_limits<double>::quiet_NaN());
                         const std::vector<const double*> a_columns = columns_of(a), b_columns = columns_of(b);
                         const std::vector<double*> c_columns = columns_of(c);
-                        table.small.product(m, n, k, a_columns.data(), b_columns.data(), c_columns.data());
+                        table.kernels.small_product(m, n, k, a_columns.data(), b_columns.data(),
+                                                    c_columns.data());
                         EXPECT_TRUE(same_bits_as(c, reference::product(a, b)));
                     }
 }
@@ -531,7 +537,7 @@ TEST(SmallShapeKernels, RowStepEveryPivotAndFirstColumn)
                             std::vector<double> table_rows;
                             for (const reference::Vec& row : rows)
                                 table_rows.insert(table_rows.end(), row.begin(), row.end());
-                            table.small.row_step(table_rows.data(), n, stride, k, begin, d);
+                            table.kernels.elimination->row_step(table_rows.data(), n, stride, k, begin, d);
                             for (int i = 0; i < n; ++i) {
                                 const reference::Vec got(table_rows.begin() + i * stride + begin,
                                                          table_rows.begin() + (i + 1) * stride);
@@ -541,13 +547,88 @@ TEST(SmallShapeKernels, RowStepEveryPivotAndFirstColumn)
                         }
 }
 
-TEST(KernelTable, PortableAlwaysAvailableAndActiveIsTheWidest)
+bool same_table(const KernelTable& x, const KernelTable& y)
+{
+    const tarnvell::kernels::KernelSet &a = x.kernels, &b = y.kernels;
+    const tarnvell::kernels::Settings &s = x.settings, &t = y.settings;
+    return a.tile == b.tile && a.gemv == b.gemv && a.elementwise == b.elementwise &&
+           a.elimination == b.elimination && a.small_product == b.small_product &&
+           s.blocks.mc == t.blocks.mc && s.blocks.kc == t.blocks.kc && s.blocks.nc == t.blocks.nc &&
+           s.small_product_limit == t.small_product_limit &&
+           s.rows_inversion_limit == t.rows_inversion_limit &&
+           s.inversion_block_steps == t.inversion_block_steps;
+}
+
+// Every table holds every kernel (a configuration takes from another set what its
+// own leaves out) and blocks the driver can use; the portable one is always there,
+// and the active one is among them.
+TEST(KernelTable, CompleteAndTheActiveOneAmongThem)
 {
     const std::vector<KernelTable> tables = tarnvell::kernels::available_kernels();
     ASSERT_FALSE(tables.empty());
     EXPECT_EQ(std::string(tables.front().name), "portable");
-    EXPECT_EQ(std::string(tarnvell::kernels::active_kernels().name), tables.back().name);
+    for (const KernelTable& t : tables) {
+        SCOPED_TRACE(t.name);
+        const tarnvell::kernels::KernelSet& k = t.kernels;
+        ASSERT_TRUE(k.tile && k.gemv && k.elementwise && k.elimination && k.small_product);
+        const tarnvell::kernels::GemmTile& tile = *k.tile;
+        EXPECT_TRUE(tile.add && tile.subtract && tile.assign && tile.pack_a && tile.pack_b);
+        const auto& e = *k.elementwise;
+        EXPECT_TRUE(e.sum && e.difference && e.scale && e.equal);
+        EXPECT_TRUE(k.elimination->eliminate_columns && k.elimination->subtract_rows &&
+                    k.elimination->row_step);
+        const tarnvell::kernels::Settings& s = t.settings;
+        EXPECT_EQ(s.blocks.mc % tile.mr, 0);
+        EXPECT_EQ(s.blocks.nc % tile.nr, 0);
+        EXPECT_GT(s.blocks.kc, 0);
+        EXPECT_GT(s.inversion_block_steps, 0);
+    }
+    const KernelTable& active = tarnvell::kernels::active_kernels();
+    EXPECT_TRUE(std::any_of(tables.begin(), tables.end(), [&](const KernelTable& t) {
+        return same_table(t, active);
+    })) << active.name;
 }
+
+#if defined(TARNVELL_KERNELS_AVX2) && defined(TARNVELL_KERNELS_AVX512)
+// The registry's choice for CPUs as CPUID describes them: the configurations'
+// checks and their ranks, whatever this machine is.
+TEST(KernelTable, ChoiceForEachKindOfCpu)
+{
+    using tarnvell::kernels::configs::Cpu;
+    using tarnvell::kernels::configs::Vendor;
+    const auto cpu = [](Vendor vendor, int family, int model, bool avx2, bool avx512f) {
+        Cpu c;
+        c.vendor = vendor;
+        c.family = family;
+        c.model = model;
+        c.avx2 = avx2;
+        c.avx512f = avx512f;
+        return c;
+    };
+    const struct {
+        const char* what;
+        Cpu cpu;
+        const char* configuration;
+    } cases[] = {
+        {"no AVX", cpu(Vendor::intel, 6, 26, false, false), "portable"},
+        {"Intel Haswell", cpu(Vendor::intel, 6, 60, true, false), "avx2"},
+        {"Intel Skylake-SP", cpu(Vendor::intel, 6, 85, true, true), "avx512"},
+        {"AMD Zen 2", cpu(Vendor::amd, 23, 0x31, true, false), "avx2"},
+        {"AMD Zen 3 Milan", cpu(Vendor::amd, 25, 0x01, true, false), "zen3"},
+        {"AMD Zen 3 Vermeer", cpu(Vendor::amd, 25, 0x21, true, false), "zen3"},
+        {"AMD Zen 3 Cezanne", cpu(Vendor::amd, 25, 0x50, true, false), "zen3"},
+        {"AMD Zen 3 without AVX saved", cpu(Vendor::amd, 25, 0x01, false, false), "portable"},
+        {"AMD Zen 4 Genoa", cpu(Vendor::amd, 25, 0x11, true, true), "avx512"},
+        {"AMD Zen 4 Raphael", cpu(Vendor::amd, 25, 0x61, true, true), "avx512"},
+        {"AMD Zen 4 without AVX-512 saved", cpu(Vendor::amd, 25, 0x61, true, false), "avx2"},
+        {"AMD Zen 5", cpu(Vendor::amd, 26, 0x02, true, true), "zen5"},
+        {"AMD Zen 5 without AVX-512 saved", cpu(Vendor::amd, 26, 0x02, true, false), "avx2"},
+        {"other vendor, family 26", cpu(Vendor::other, 26, 0x02, true, true), "avx512"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(std::string(tarnvell::kernels::table_for(c.cpu).name), c.configuration) << c.what;
+}
+#endif
 
 #if defined(__aarch64__)
 // Advanced SIMD is part of every 64-bit ARM CPU, so its table is in every such
@@ -558,14 +639,27 @@ TEST(KernelTable, NeonActiveOnAarch64)
 }
 #endif
 
-// Runs on a CPU of known features (an emulated one) name the table it must choose in
-// TARNVELL_EXPECTED_KERNELS; elsewhere there is nothing to expect.
-TEST(KernelTable, ActiveIsTheOneExpectedForThisCpu)
+// The configuration that must run on each CPU the CI emulates (QEMU_CPU, which the
+// emulator reads): this CPU's own CPUID read through the emulator. A configuration
+// that takes over one of these CPUs changes its line here.
+TEST(KernelTable, ActiveOnTheEmulatedCpu)
 {
-    const char* expected = std::getenv("TARNVELL_EXPECTED_KERNELS");
-    if (expected == nullptr)
-        GTEST_SKIP() << "TARNVELL_EXPECTED_KERNELS is not set";
-    EXPECT_EQ(std::string(tarnvell::kernels::active_kernels().name), expected);
+    const char* emulated = std::getenv("QEMU_CPU");
+    if (emulated == nullptr)
+        GTEST_SKIP() << "QEMU_CPU is not set";
+    const struct {
+        const char* cpu;
+        const char* configuration;
+    } expected[] = {
+        {"Nehalem", "portable"}, // no AVX
+        {"Haswell", "avx2"},     // Intel, AVX2 without AVX-512
+    };
+    for (const auto& e : expected)
+        if (std::string(emulated) == e.cpu) {
+            EXPECT_EQ(std::string(tarnvell::kernels::active_kernels().name), e.configuration);
+            return;
+        }
+    ADD_FAILURE() << "no configuration is expected for QEMU_CPU=" << emulated;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The loops of the elimination kernels (elimination.hpp), templated on a lane type
-// as the small-shape loops are (small_shapes_loops.hpp), so that each instruction
-// set's file instantiates them with its own vectors. Each element receives its
+// (scalar_lane.hpp), so that each instruction set's file instantiates them with its
+// own vectors. Each element receives its
 // operations in the order of the scalar loops of column_elimination.hpp.
 #ifndef TARNVELL_SRC_KERNELS_ELIMINATION_LOOPS_HPP
 #define TARNVELL_SRC_KERNELS_ELIMINATION_LOOPS_HPP
@@ -108,6 +108,26 @@ inline void subtract_rows(double* x, const double* rows, const double* factors, 
         for (std::ptrdiff_t t = 0; t < steps; ++t)
             v = v - rows[t * count + q] * factors[t * factor_step];
         x[q] = v;
+    }
+}
+
+// EliminationKernels::row_step: whole vectors from the one holding begin.
+template <class L>
+inline void row_step(double* rows, std::ptrdiff_t n, std::ptrdiff_t stride, std::ptrdiff_t k,
+                     std::ptrdiff_t begin, double d)
+{
+    const std::ptrdiff_t q0 = begin / L::width * L::width;
+    double* pivot = rows + k * stride;
+    const typename L::type divisor = L::broadcast(d);
+    for (std::ptrdiff_t q = q0; q < stride; q += L::width)
+        L::store(pivot + q, L::div(L::load(pivot + q), divisor));
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        if (i == k)
+            continue;
+        double* row = rows + i * stride;
+        const typename L::type f = L::broadcast(row[k]);
+        for (std::ptrdiff_t q = q0; q < stride; q += L::width)
+            L::store(row + q, L::sub(L::load(row + q), L::mul(L::load(pivot + q), f)));
     }
 }
 

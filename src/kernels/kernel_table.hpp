@@ -1,34 +1,32 @@
-// The kernels of one instruction set as a table, and the tables this CPU runs, from
-// the registry (registry.cpp). Every table gives the same bits.
+// The kernels and tuning the library runs with: the table a configuration
+// (configs/) builds, and the tables this CPU runs, from the registry
+// (registry.cpp). Every table gives the same bits.
 #ifndef TARNVELL_SRC_KERNELS_KERNEL_TABLE_HPP
 #define TARNVELL_SRC_KERNELS_KERNEL_TABLE_HPP
 
 #include <vector>
 
-#include "kernels/elementwise.hpp"
-#include "kernels/elimination.hpp"
-#include "kernels/gemm.hpp"
-#include "kernels/gemv.hpp"
-#include "kernels/small_shapes.hpp"
+#include "kernels/kernel_set.hpp"
+#include "kernels/settings.hpp"
 
 namespace tarnvell {
 namespace kernels {
 
 struct KernelTable {
-    const char* name; // the registry entry's, filled in by the registry
-    GemmVariant gemm;
-    GemvKernel gemv;
-    ElementwiseKernels elementwise;
-    EliminationKernels elimination;
-    SmallShapeKernels small;
-    // Steps per block of the blocked inversion: its delayed updates are products
-    // with as many steps, so the number follows the product's blocks.
-    int inversion_block_steps;
+    const char* name = nullptr; // the configuration's
+    KernelSet kernels;
+    Settings settings;
+
+    // The product's tile with the configuration's blocks.
+    GemmVariant gemm() const { return {*kernels.tile, settings.blocks}; }
 };
 
-// The table for this CPU: the widest instruction set it supports.
+// The table of the configuration chosen for this CPU (registry.cpp says how), chosen
+// at the first call, without allocating.
 const KernelTable& active_kernels();
-// Every table this CPU can run, in the registry's order: the portable one first.
+// The tables of every configuration whose instructions this CPU has, whatever CPU
+// they are tuned for, in the registry's order, a table equal to an earlier one left
+// out: what the kernel tests and benchmarks run.
 std::vector<KernelTable> available_kernels();
 
 } // namespace kernels

@@ -1,5 +1,6 @@
-// Masks of AVX-512 steps over a range of doubles, and steps that follow the cache
-// lines of an array.
+// The 8-wide lane of the loop templates (scalar_lane.hpp), masks of AVX-512 steps
+// over a range of doubles, and steps that follow the cache lines of an array.
+// Include only from a file compiled for AVX-512F.
 #ifndef TARNVELL_SRC_KERNELS_AVX512_LANES_HPP
 #define TARNVELL_SRC_KERNELS_AVX512_LANES_HPP
 
@@ -10,8 +11,23 @@
 
 namespace tarnvell {
 namespace kernels {
-// Internal linkage, as in small_shapes_loops.hpp.
+// Internal linkage, as in scalar_lane.hpp.
 namespace {
+
+struct Lane8 {
+    using type = __m512d;
+    static constexpr std::ptrdiff_t width = 8;
+    static __m512d load(const double* p) { return _mm512_loadu_pd(p); }
+    static void store(double* p, __m512d x) { _mm512_storeu_pd(p, x); }
+    static __m512d broadcast(double x) { return _mm512_set1_pd(x); }
+    static __m512d zero() { return _mm512_setzero_pd(); }
+    static __m512d add(__m512d x, __m512d y) { return _mm512_add_pd(x, y); }
+    static __m512d sub(__m512d x, __m512d y) { return _mm512_sub_pd(x, y); }
+    static __m512d mul(__m512d x, __m512d y) { return _mm512_mul_pd(x, y); }
+    static __m512d div(__m512d x, __m512d y) { return _mm512_div_pd(x, y); }
+    // The unordered "not equal" holds for unequal pairs and for any NaN.
+    static bool any_unequal(__m512d x, __m512d y) { return _mm512_cmp_pd_mask(x, y, _CMP_NEQ_UQ) != 0; }
+};
 
 // Lanes 0 to count - 1 of eight (none for count <= 0, all for count >= 8): a masked
 // load reads only those (a lane past the end of an array cannot fault) and a masked
