@@ -38,18 +38,20 @@ using configs::Configuration;
 using configs::Rank;
 
 constexpr Configuration (*const configurations[])() = {
-    configs::portable,
+    configs::portable, // any CPU
 #if defined(TARNVELL_KERNELS_AVX2)
-    configs::avx2,     configs::zen3,
+    configs::avx2, // any CPU with AVX2
+    configs::zen3, // AMD Zen 3
 #endif
 #if defined(TARNVELL_KERNELS_AVX512)
-    configs::avx512,   configs::zen5,
+    configs::avx512, // any CPU with AVX-512F
+    configs::zen5,   // AMD Zen 5
 #endif
 #if defined(TARNVELL_KERNELS_NEON)
-    configs::neon,
+    configs::neon, // 64-bit ARM
 #endif
 #if defined(TARNVELL_KERNELS_SIMD128)
-    configs::simd128,
+    configs::simd128, // WebAssembly built with SIMD
 #endif
 };
 
