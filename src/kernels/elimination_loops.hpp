@@ -111,26 +111,6 @@ inline void subtract_rows(double* x, const double* rows, const double* factors, 
     }
 }
 
-// EliminationKernels::row_step: whole vectors from the one holding begin.
-template <class L>
-inline void row_step(double* rows, std::ptrdiff_t n, std::ptrdiff_t stride, std::ptrdiff_t k,
-                     std::ptrdiff_t begin, double d)
-{
-    const std::ptrdiff_t q0 = begin / L::width * L::width;
-    double* pivot = rows + k * stride;
-    const typename L::type divisor = L::broadcast(d);
-    for (std::ptrdiff_t q = q0; q < stride; q += L::width)
-        L::store(pivot + q, L::div(L::load(pivot + q), divisor));
-    for (std::ptrdiff_t i = 0; i < n; ++i) {
-        if (i == k)
-            continue;
-        double* row = rows + i * stride;
-        const typename L::type f = L::broadcast(row[k]);
-        for (std::ptrdiff_t q = q0; q < stride; q += L::width)
-            L::store(row + q, L::sub(L::load(row + q), L::mul(L::load(pivot + q), f)));
-    }
-}
-
 } // namespace
 } // namespace kernels
 } // namespace tarnvell

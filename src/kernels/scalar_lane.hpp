@@ -1,6 +1,6 @@
 // The lane types that the loop templates (elementwise_loops.hpp,
-// elimination_loops.hpp, gemv_loops.hpp, small_shapes_loops.hpp) are instantiated
-// with: a lane L has
+// elimination_loops.hpp, gemv_loops.hpp, row_step_loop.hpp, small_shapes_loops.hpp)
+// are instantiated with: a lane L has
 //   L::type, L::width, load, store, broadcast, zero, add, sub, mul, div, any_unequal
 // where add(x, y) is x + y and so on, each one rounded operation per element, and
 // any_unequal(x, y) says whether some element of x is not equal to that of y (NaN

@@ -3,6 +3,7 @@
 #include "kernels/avx2/kernel_set.hpp"
 
 #include "kernels/elimination_loops.hpp"
+#include "kernels/row_step_loop.hpp"
 #include "kernels/x86_lanes.hpp"
 
 namespace tarnvell {

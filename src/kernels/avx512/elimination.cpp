@@ -6,7 +6,7 @@
 #include <immintrin.h>
 
 #include "kernels/avx512/lanes.hpp"
-#include "kernels/elimination_loops.hpp"
+#include "kernels/row_step_loop.hpp"
 
 namespace tarnvell {
 namespace kernels {

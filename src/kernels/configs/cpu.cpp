@@ -68,7 +68,7 @@ Cpu this_cpu()
     constexpr std::uint64_t vector_state = 0x6;  // SSE and AVX registers
     constexpr std::uint64_t avx512_state = 0xE0; // mask registers and the upper 512-bit ones
     const bool avx = (leaf1.ecx & (1u << 28)) != 0 && (state & vector_state) == vector_state;
-    const Registers leaf7 = leaf0.eax >= 7 ? cpuid(7) : Registers();
+    const Registers leaf7 = cpuid(7);
     cpu.avx2 = avx && (leaf7.ebx & (1u << 5)) != 0;
     cpu.avx512f = cpu.avx2 && (leaf7.ebx & (1u << 16)) != 0 && (state & avx512_state) == avx512_state;
     return cpu;

@@ -1,5 +1,5 @@
-// What a configuration's check reads: the CPU's own report through CPUID, read once
-// per check, and nothing else (no file, no environment).
+// What a configuration's checks read: the CPU's own report through CPUID, and
+// nothing else (no file, no environment, no override).
 #ifndef TARNVELL_SRC_KERNELS_CONFIGS_CPU_HPP
 #define TARNVELL_SRC_KERNELS_CONFIGS_CPU_HPP
 
@@ -17,8 +17,8 @@ struct Cpu {
     int family = 0;
     int model = 0;
     // Instruction sets the CPU reports and whose registers the operating system
-    // saves (XGETBV): AVX2 with the 256-bit state, AVX-512F with the 512-bit and
-    // mask state as well.
+    // saves (XGETBV): AVX2 (and AVX) with the 256-bit state; AVX-512F with AVX2 and
+    // the 512-bit and mask state as well.
     bool avx2 = false;
     bool avx512f = false;
 };

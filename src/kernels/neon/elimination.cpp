@@ -3,6 +3,7 @@
 #include "kernels/neon/kernel_set.hpp"
 
 #include "kernels/elimination_loops.hpp"
+#include "kernels/row_step_loop.hpp"
 #include "kernels/neon/lanes.hpp"
 
 namespace tarnvell {

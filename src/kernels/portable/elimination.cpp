@@ -2,7 +2,7 @@
 // baseline instruction set.
 #include "kernels/portable/kernel_set.hpp"
 
-#include "kernels/elimination_loops.hpp"
+#include "kernels/row_step_loop.hpp"
 #include "kernels/scalar_lane.hpp"
 
 namespace tarnvell {
@@ -11,8 +11,8 @@ namespace portable {
 
 namespace {
 
-void eliminate(const StepColumn* columns, std::ptrdiff_t count, const double* f, std::ptrdiff_t k,
-               std::ptrdiff_t n)
+void eliminate_each_column(const StepColumn* columns, std::ptrdiff_t count, const double* f, std::ptrdiff_t k,
+                           std::ptrdiff_t n)
 {
     for (std::ptrdiff_t c = 0; c < count; ++c) {
         const StepColumn& column = columns[c];
@@ -27,8 +27,8 @@ void eliminate(const StepColumn* columns, std::ptrdiff_t count, const double* f,
 // (EliminationKernels::subtract_rows). Eight values of x stay in registers through
 // all the steps, so each is loaded and stored once; they are spelled out one by one
 // because the compiler vectorises that form fully and an array of them only in part.
-void subtract_rows(double* x, const double* rows, const double* factors, std::ptrdiff_t factor_step,
-                   std::ptrdiff_t steps, std::ptrdiff_t count)
+void subtract_rows_spelled_out(double* x, const double* rows, const double* factors,
+                               std::ptrdiff_t factor_step, std::ptrdiff_t steps, std::ptrdiff_t count)
 {
     std::ptrdiff_t q0 = 0;
     for (; q0 + 8 <= count; q0 += 8) {
@@ -54,8 +54,8 @@ void subtract_rows(double* x, const double* rows, const double* factors, std::pt
 
 constexpr EliminationKernels elimination = [] {
     EliminationKernels kernels;
-    kernels.eliminate_columns = eliminate;
-    kernels.subtract_rows = subtract_rows;
+    kernels.eliminate_columns = eliminate_each_column;
+    kernels.subtract_rows = subtract_rows_spelled_out;
     kernels.row_step = row_step<ScalarLane>;
     return kernels;
 }();

@@ -3,6 +3,7 @@
 #include "kernels/simd128/kernel_set.hpp"
 
 #include "kernels/elimination_loops.hpp"
+#include "kernels/row_step_loop.hpp"
 #include "kernels/simd128/lanes.hpp"
 
 namespace tarnvell {
