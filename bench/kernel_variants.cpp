@@ -96,7 +96,7 @@ void add_variant(const KernelTable& t)
             // From zeros each time, as a product starts.
             return timed(p, [t, n](MatrixVector& m) {
                 std::fill(m.y.begin(), m.y.end(), 0.0);
-                t.kernels.gemv(n, n, m.table.data(), m.v.data(), m.y.data());
+                t.gemv(n, n, m.table.data(), m.v.data(), m.y.data());
                 benchmark::ClobberMemory();
             });
         });
@@ -108,19 +108,19 @@ void add_variant(const KernelTable& t)
         };
         add_case("sum-kernel", name, std::to_string(n), n, [t, n, pair] {
             return timed(pair(), [t, n](Pair& p) {
-                t.kernels.elementwise->sum(n, p.a.data(), p.b.data(), p.out.data());
+                t.elementwise.sum(n, p.a.data(), p.b.data(), p.out.data());
                 benchmark::ClobberMemory();
             });
         });
         add_case("scale-kernel", name, std::to_string(n), n, [t, n, pair] {
             return timed(pair(), [t, n](Pair& p) {
-                t.kernels.elementwise->scale(n, -1.0, p.a.data());
+                t.elementwise.scale(n, -1.0, p.a.data());
                 benchmark::ClobberMemory();
             });
         });
         add_case("equal-kernel", name, std::to_string(n), n, [t, n, pair] {
             return timed(pair(), [t, n](Pair& p) {
-                benchmark::DoNotOptimize(t.kernels.elementwise->equal(n, p.a.data(), p.a.data()));
+                benchmark::DoNotOptimize(t.elementwise.equal(n, p.a.data(), p.a.data()));
             });
         });
     }
@@ -136,8 +136,7 @@ void add_variant(const KernelTable& t)
                               s->x[static_cast<std::size_t>(c == 0 ? leaf_columns - 1 : c)].data(),
                               0.25 + 0x1p-7 * c});
                      return timed(s, [t, n](Step& e) {
-                         t.kernels.elimination->eliminate_columns(e.step.data(), leaf_columns, e.f.data(),
-                                                                  n / 2, n);
+                         t.elimination.eliminate_columns(e.step.data(), leaf_columns, e.f.data(), n / 2, n);
                          benchmark::ClobberMemory();
                      });
                  });
@@ -149,8 +148,8 @@ void add_variant(const KernelTable& t)
                                                                 values(size * strip_steps, seed_b),
                                                                 values(strip_steps, seed_a + 1)}),
                                   [t, count](Strip& s) {
-                                      t.kernels.elimination->subtract_rows(
-                                          s.x.data(), s.rows.data(), s.factors.data(), 1, strip_steps, count);
+                                      t.elimination.subtract_rows(s.x.data(), s.rows.data(), s.factors.data(),
+                                                                  1, strip_steps, count);
                                       benchmark::ClobberMemory();
                                   });
                  });
@@ -159,7 +158,7 @@ void add_variant(const KernelTable& t)
     for (int n : {1024, 2048}) {
         add_case("gemm-kernel", name, std::to_string(n), 2.0 * n * n * n, [t, n] {
             return timed(square(n), [t, n](Square& i) {
-                tarnvell::kernels::update(t.gemm(), tarnvell::kernels::Update::assign, n, n, n,
+                tarnvell::kernels::update(t.gemm, tarnvell::kernels::Update::assign, n, n, n,
                                           tarnvell::kernels::Operand::table(i.operand.data()),
                                           tarnvell::kernels::Operand::table(i.operand.data()),
                                           tarnvell::kernels::Target::table(i.columns.data()));
@@ -169,8 +168,8 @@ void add_variant(const KernelTable& t)
         add_case("inverse-kernel", name, std::to_string(n), inverse_flops(n), [t, n] {
             return timed(square(n), [t, n](Square& i) {
                 benchmark::DoNotOptimize(tarnvell::inversion::invert_blocked(
-                    n, i.operand.data(), i.columns.data(), i.placement.data(), t.gemm(),
-                    *t.kernels.elimination, t.settings.inversion_block_steps));
+                    n, i.operand.data(), i.columns.data(), i.placement.data(), t.gemm, t.elimination,
+                    t.settings.inversion_block_steps));
                 benchmark::ClobberMemory();
             });
         });
@@ -180,8 +179,8 @@ void add_variant(const KernelTable& t)
             return timed(square(n), [t, n](Square& i) {
                 const KernelTable& chosen = tarnvell::kernels::active_kernels();
                 benchmark::DoNotOptimize(tarnvell::inversion::invert_blocked(
-                    n, i.operand.data(), i.columns.data(), i.placement.data(), chosen.gemm(),
-                    *t.kernels.elimination, chosen.settings.inversion_block_steps));
+                    n, i.operand.data(), i.columns.data(), i.placement.data(), chosen.gemm, t.elimination,
+                    chosen.settings.inversion_block_steps));
                 benchmark::ClobberMemory();
             });
         });

@@ -53,7 +53,7 @@ std::vector<Path> paths()
 {
     std::vector<Path> all{{"literal", tarnvell::inversion::invert_literal, false}};
     for (const tarnvell::kernels::KernelTable& table : tarnvell::kernels::available_kernels()) {
-        const auto row_step = table.kernels.elimination->row_step;
+        const auto row_step = table.elimination.row_step;
         all.push_back({std::string("rows ") + table.name,
                        [row_step](int n, const double* const* a, double* const* r) {
                            tarnvell::inversion::RowInversion rows(n, a);
@@ -65,8 +65,8 @@ std::vector<Path> paths()
                        },
                        false});
         for (int block : {1, 3, 13, 40, static_cast<int>(table.settings.inversion_block_steps)}) {
-            const tarnvell::kernels::GemmVariant gemm = table.gemm();
-            const tarnvell::kernels::EliminationKernels elimination = *table.kernels.elimination;
+            const tarnvell::kernels::GemmVariant gemm = table.gemm;
+            const tarnvell::kernels::EliminationKernels elimination = table.elimination;
             all.push_back({std::string("blocked ") + table.name + " b=" + std::to_string(block),
                            [gemm, elimination, block](int n, const double* const* a, double* const* r) {
                                std::vector<int> placement(static_cast<std::size_t>(n));

@@ -151,7 +151,7 @@ TEST(GemmKernels, SmallBlocksEveryEdge)
 {
     Generator gen(11);
     for (const KernelTable& table : tarnvell::kernels::available_kernels()) {
-        const GemmVariant v = with_small_blocks(table.gemm());
+        const GemmVariant v = with_small_blocks(table.gemm);
         for (Values kind : all_values)
             for (int m : edges(v.tile.mr, v.blocks.mc))
                 for (int n : edges(v.tile.nr, v.blocks.nc))
@@ -164,7 +164,7 @@ TEST(GemmKernels, RealBlockEdges)
 {
     Generator gen(12);
     for (const KernelTable& table : tarnvell::kernels::available_kernels()) {
-        const GemmVariant v = table.gemm();
+        const GemmVariant v = table.gemm;
         const int mr = static_cast<int>(v.tile.mr), nr = static_cast<int>(v.tile.nr);
         const int mc = static_cast<int>(v.blocks.mc), kc = static_cast<int>(v.blocks.kc),
                   nc = static_cast<int>(v.blocks.nc);
@@ -183,7 +183,7 @@ TEST(GemmKernels, EveryStepCountOfOneTile)
 {
     Generator gen(15);
     for (const KernelTable& table : tarnvell::kernels::available_kernels()) {
-        const GemmVariant v = table.gemm();
+        const GemmVariant v = table.gemm;
         const int m = static_cast<int>(v.tile.mr), n = static_cast<int>(v.tile.nr);
         for (int k = 1; k <= 40; ++k)
             for (Values kind : {Values::random, Values::special}) {
@@ -204,7 +204,7 @@ TEST(GemmKernels, OneWorkspaceForManyUpdates)
 {
     Generator gen(17);
     for (const KernelTable& table : tarnvell::kernels::available_kernels())
-        for (const GemmVariant& v : {table.gemm(), with_small_blocks(table.gemm())}) {
+        for (const GemmVariant& v : {table.gemm, with_small_blocks(table.gemm)}) {
             const int mr = static_cast<int>(v.tile.mr), nr = static_cast<int>(v.tile.nr);
             const int shapes[][3] = {{3 * mr + 1, 2 * nr + 3, 9},
                                      {mr - 1, nr + 1, 4},
@@ -239,8 +239,8 @@ TEST(GemmKernels, CancellingSums)
     const double pieces[] = {0x1p53, -0x1p53, 1.0, -1.0, 0.5, 0x1p-60};
     for (const KernelTable& table : tarnvell::kernels::available_kernels())
         for (int k : {3, 17, 64, 301}) {
-            const int m = 2 * static_cast<int>(table.kernels.tile->mr) + 1,
-                      n = static_cast<int>(table.kernels.tile->nr) + 2;
+            const int m = 2 * static_cast<int>(table.gemm.tile.mr) + 1,
+                      n = static_cast<int>(table.gemm.tile.nr) + 2;
             reference::Mat a(m, k), b(k, n);
             for (reference::Vec& c : a.columns)
                 for (double& e : c)
@@ -248,8 +248,8 @@ TEST(GemmKernels, CancellingSums)
             for (reference::Vec& c : b.columns)
                 for (double& e : c)
                     e = pieces[gen.pick(4) + 2];
-            SCOPED_TRACE(describe(table, table.gemm(), m, n, k, Values::integers) + " cancelling");
-            EXPECT_TRUE(same_bits_as(run_update(table.gemm(), Update::add, a, b, reference::Mat(m, n)),
+            SCOPED_TRACE(describe(table, table.gemm, m, n, k, Values::integers) + " cancelling");
+            EXPECT_TRUE(same_bits_as(run_update(table.gemm, Update::add, a, b, reference::Mat(m, n)),
                                      reference::product(a, b)));
         }
 }
@@ -261,7 +261,7 @@ TEST(GemmKernels, StridedOperandsAndRowRange)
 {
     Generator gen(14);
     for (const KernelTable& table : tarnvell::kernels::available_kernels())
-        for (const GemmVariant& v : {table.gemm(), with_small_blocks(table.gemm())})
+        for (const GemmVariant& v : {table.gemm, with_small_blocks(table.gemm)})
             for (Update op : {Update::add, Update::subtract}) {
                 const int rows = 41, first = 5, m = 29, n = 23, k = 13, lda = m + 3;
                 SCOPED_TRACE(describe(table, v, m, n, k, Values::special));
@@ -306,7 +306,7 @@ TEST(GemmKernels, RowMajorTarget)
             for (int j = 0; j < n; ++j)
                 c_buffer[at(i * n + j)] = c.at(i, j);
         const std::vector<const double*> a_columns = columns_of(a), b_columns = columns_of(b);
-        tarnvell::kernels::update(table.gemm(), Update::subtract, m, n, k, Operand::table(a_columns.data()),
+        tarnvell::kernels::update(table.gemm, Update::subtract, m, n, k, Operand::table(a_columns.data()),
                                   Operand::table(b_columns.data()), Target::strided(c_buffer.data(), n, 1));
         reference::Mat got(m, n);
         for (int i = 0; i < m; ++i)
@@ -330,7 +330,7 @@ TEST(GemvKernels, EveryShape)
                     const reference::Vec v = gen.vec(cols, kind);
                     reference::Vec y(at(rows), 0.0);
                     const std::vector<const double*> columns = columns_of(a);
-                    table.kernels.gemv(rows, cols, columns.data(), v.data(), y.data());
+                    table.gemv(rows, cols, columns.data(), v.data(), y.data());
                     EXPECT_TRUE(same_bits_as(y, reference::product(a, v)));
                 }
 }
@@ -347,17 +347,16 @@ TEST(ElementwiseKernels, EveryLengthAndStart)
                     const reference::Vec a = gen.vec(n, kind), b = gen.vec(n, kind);
                     const double x = gen.value(kind);
                     reference::Vec out = with_margins(reference::Vec(at(n)), lead);
-                    table.kernels.elementwise->sum(n, a.data(), b.data(), inside(out, lead));
+                    table.elementwise.sum(n, a.data(), b.data(), inside(out, lead));
                     EXPECT_TRUE(same_bits_as(out, with_margins(reference::sum(a, b), lead)));
-                    table.kernels.elementwise->difference(n, a.data(), b.data(), inside(out, lead));
+                    table.elementwise.difference(n, a.data(), b.data(), inside(out, lead));
                     EXPECT_TRUE(same_bits_as(out, with_margins(reference::difference(a, b), lead)));
                     out = with_margins(a, lead);
-                    table.kernels.elementwise->scale(n, x, inside(out, lead));
+                    table.elementwise.scale(n, x, inside(out, lead));
                     reference::Vec scaled = a;
                     reference::scale(scaled, x);
                     EXPECT_TRUE(same_bits_as(out, with_margins(scaled, lead)));
-                    EXPECT_EQ(table.kernels.elementwise->equal(n, a.data(), b.data()),
-                              reference::equal(a, b) == 1);
+                    EXPECT_EQ(table.elementwise.equal(n, a.data(), b.data()), reference::equal(a, b) == 1);
                 }
 }
 
@@ -369,20 +368,19 @@ TEST(ElementwiseKernels, EqualFindsEveryPosition)
     for (const KernelTable& table : tarnvell::kernels::available_kernels())
         for (int n : {1, 4, 5, 8, 13, 17, 40}) {
             const reference::Vec a(at(n), 1.5);
-            EXPECT_TRUE(table.kernels.elementwise->equal(n, a.data(), a.data())) << table.name << " n=" << n;
+            EXPECT_TRUE(table.elementwise.equal(n, a.data(), a.data())) << table.name << " n=" << n;
             for (int i = 0; i < n; ++i) {
                 SCOPED_TRACE(std::string(table.name) + " n=" + std::to_string(n) + " at " +
                              std::to_string(i));
                 reference::Vec b = a;
                 b[at(i)] = 2.5;
-                EXPECT_FALSE(table.kernels.elementwise->equal(n, a.data(), b.data()));
-                EXPECT_TRUE(table.kernels.elementwise->equal(i, a.data(), b.data()))
-                    << "up to the difference";
+                EXPECT_FALSE(table.elementwise.equal(n, a.data(), b.data()));
+                EXPECT_TRUE(table.elementwise.equal(i, a.data(), b.data())) << "up to the difference";
                 b[at(i)] = nan;
-                EXPECT_FALSE(table.kernels.elementwise->equal(n, b.data(), b.data()));
+                EXPECT_FALSE(table.elementwise.equal(n, b.data(), b.data()));
                 reference::Vec zero(at(n), 0.0), negative_zero(at(n), 0.0);
                 negative_zero[at(i)] = -0.0;
-                EXPECT_TRUE(table.kernels.elementwise->equal(n, zero.data(), negative_zero.data()));
+                EXPECT_TRUE(table.elementwise.equal(n, zero.data(), negative_zero.data()));
             }
         }
 }
@@ -442,7 +440,7 @@ TEST(EliminationKernels, ColumnStepEveryLengthPivotRowAndColumnCount)
                         for (int c = 0; c < count; ++c)
                             step.push_back({inside(got[at(c)], 0), inside(got[at(c == 0 ? count - 1 : c)], 0),
                                             xk[at(c)]});
-                        table.kernels.elimination->eliminate_columns(step.data(), count, f.data(), k, n);
+                        table.elimination.eliminate_columns(step.data(), count, f.data(), k, n);
                         for (int c = 0; c < count; ++c)
                             EXPECT_TRUE(same_bits_as(got[at(c)], want[at(c)])) << "column " << c;
                     }
@@ -461,8 +459,8 @@ TEST(EliminationKernels, PivotRowsEveryWidthAndStepCount)
                     const reference::Vec x = gen.vec(count, kind), rows = gen.vec(steps * count, kind),
                                          factors = gen.vec(std::max(1, steps * factor_step), kind);
                     reference::Vec got = with_margins(x, 0);
-                    table.kernels.elimination->subtract_rows(inside(got, 0), rows.data(), factors.data(),
-                                                             factor_step, steps, count);
+                    table.elimination.subtract_rows(inside(got, 0), rows.data(), factors.data(), factor_step,
+                                                    steps, count);
                     EXPECT_TRUE(same_bits_as(
                         got, with_margins(plain_subtract_rows(x, rows, factors, factor_step, steps), 0)));
                 }
@@ -489,8 +487,7 @@ TEST(SmallShapeKernels, ProductEveryTileEdge)
                             std::fill(column.begin(), column.end(), std::numeric_limits<double>::quiet_NaN());
                         const std::vector<const double*> a_columns = columns_of(a), b_columns = columns_of(b);
                         const std::vector<double*> c_columns = columns_of(c);
-                        table.kernels.small_product(m, n, k, a_columns.data(), b_columns.data(),
-                                                    c_columns.data());
+                        table.small_product(m, n, k, a_columns.data(), b_columns.data(), c_columns.data());
                         EXPECT_TRUE(same_bits_as(c, reference::product(a, b)));
                     }
 }
@@ -537,7 +534,7 @@ TEST(SmallShapeKernels, RowStepEveryPivotAndFirstColumn)
                             std::vector<double> table_rows;
                             for (const reference::Vec& row : rows)
                                 table_rows.insert(table_rows.end(), row.begin(), row.end());
-                            table.kernels.elimination->row_step(table_rows.data(), n, stride, k, begin, d);
+                            table.elimination.row_step(table_rows.data(), n, stride, k, begin, d);
                             for (int i = 0; i < n; ++i) {
                                 const reference::Vec got(table_rows.begin() + i * stride + begin,
                                                          table_rows.begin() + (i + 1) * stride);
@@ -549,10 +546,9 @@ TEST(SmallShapeKernels, RowStepEveryPivotAndFirstColumn)
 
 bool same_table(const KernelTable& x, const KernelTable& y)
 {
-    const tarnvell::kernels::KernelSet &a = x.kernels, &b = y.kernels;
     const tarnvell::kernels::Settings &s = x.settings, &t = y.settings;
-    return a.tile == b.tile && a.gemv == b.gemv && a.elementwise == b.elementwise &&
-           a.elimination == b.elimination && a.small_product == b.small_product &&
+    return x.gemm.tile.add == y.gemm.tile.add && x.gemv == y.gemv && x.elementwise.sum == y.elementwise.sum &&
+           x.elimination.row_step == y.elimination.row_step && x.small_product == y.small_product &&
            s.blocks.mc == t.blocks.mc && s.blocks.kc == t.blocks.kc && s.blocks.nc == t.blocks.nc &&
            s.small_product_limit == t.small_product_limit &&
            s.rows_inversion_limit == t.rows_inversion_limit &&
@@ -569,19 +565,18 @@ TEST(KernelTable, CompleteAndTheActiveOneAmongThem)
     EXPECT_EQ(std::string(tables.front().name), "portable");
     for (const KernelTable& t : tables) {
         SCOPED_TRACE(t.name);
-        const tarnvell::kernels::KernelSet& k = t.kernels;
-        ASSERT_TRUE(k.tile && k.gemv && k.elementwise && k.elimination && k.small_product);
-        const tarnvell::kernels::GemmTile& tile = *k.tile;
+        const tarnvell::kernels::GemmTile& tile = t.gemm.tile;
         EXPECT_TRUE(tile.add && tile.subtract && tile.assign && tile.pack_a && tile.pack_b);
-        const auto& e = *k.elementwise;
+        EXPECT_TRUE(t.gemv && t.small_product);
+        const tarnvell::kernels::ElementwiseKernels& e = t.elementwise;
         EXPECT_TRUE(e.sum && e.difference && e.scale && e.equal);
-        EXPECT_TRUE(k.elimination->eliminate_columns && k.elimination->subtract_rows &&
-                    k.elimination->row_step);
-        const tarnvell::kernels::Settings& s = t.settings;
-        EXPECT_EQ(s.blocks.mc % tile.mr, 0);
-        EXPECT_EQ(s.blocks.nc % tile.nr, 0);
-        EXPECT_GT(s.blocks.kc, 0);
-        EXPECT_GT(s.inversion_block_steps, 0);
+        const tarnvell::kernels::EliminationKernels& k = t.elimination;
+        EXPECT_TRUE(k.eliminate_columns && k.subtract_rows && k.row_step);
+        const tarnvell::kernels::GemmBlocks& blocks = t.gemm.blocks;
+        EXPECT_EQ(blocks.mc % tile.mr, 0);
+        EXPECT_EQ(blocks.nc % tile.nr, 0);
+        EXPECT_GT(blocks.kc, 0);
+        EXPECT_GT(t.settings.inversion_block_steps, 0);
     }
     const KernelTable& active = tarnvell::kernels::active_kernels();
     EXPECT_TRUE(std::any_of(tables.begin(), tables.end(), [&](const KernelTable& t) {

@@ -6,19 +6,26 @@
 
 #include <vector>
 
-#include "kernels/kernel_set.hpp"
+#include "kernels/elementwise.hpp"
+#include "kernels/elimination.hpp"
+#include "kernels/gemm.hpp"
+#include "kernels/gemv.hpp"
 #include "kernels/settings.hpp"
+#include "kernels/small_shapes.hpp"
 
 namespace tarnvell {
 namespace kernels {
 
+// A configuration's kernels, copied out of their kernel sets so that each is one
+// load away, and its settings.
 struct KernelTable {
     const char* name = nullptr; // the configuration's
-    KernelSet kernels;
+    GemmVariant gemm;           // the tile with settings.blocks
+    GemvKernel gemv = nullptr;
+    ElementwiseKernels elementwise;
+    EliminationKernels elimination;
+    SmallProduct small_product = nullptr;
     Settings settings;
-
-    // The product's tile with the configuration's blocks.
-    GemmVariant gemm() const { return {*kernels.tile, settings.blocks}; }
 };
 
 // The table of the configuration chosen for this CPU (registry.cpp says how), chosen

@@ -62,6 +62,20 @@ bool above(const Rank& x, const Rank& y)
     return x.vector_bits > y.vector_bits;
 }
 
+KernelTable table_of(const Configuration& c)
+{
+    KernelTable table;
+    table.name = c.name;
+    table.gemm.tile = *c.kernels.tile;
+    table.gemm.blocks = c.settings.blocks;
+    table.gemv = c.kernels.gemv;
+    table.elementwise = *c.kernels.elementwise;
+    table.elimination = *c.kernels.elimination;
+    table.small_product = c.kernels.small_product;
+    table.settings = c.settings;
+    return table;
+}
+
 } // namespace
 
 KernelTable table_for(const configs::Cpu& cpu)
@@ -72,7 +86,7 @@ KernelTable table_for(const configs::Cpu& cpu)
         if (c.has_instructions(cpu) && c.tuned_for(cpu) && above(c.rank, chosen.rank))
             chosen = c;
     }
-    return chosen.table;
+    return table_of(chosen);
 }
 
 namespace {
@@ -96,18 +110,18 @@ bool same_settings(const Settings& x, const Settings& y)
 std::vector<KernelTable> available_kernels()
 {
     const configs::Cpu cpu = configs::this_cpu();
-    std::vector<KernelTable> tables;
+    std::vector<Configuration> runnable;
     for (Configuration (*make)() : configurations) {
         const Configuration c = make();
-        if (!c.has_instructions(cpu))
-            continue;
         bool seen = false;
-        for (const KernelTable& t : tables)
-            seen = seen ||
-                   (same_kernels(t.kernels, c.table.kernels) && same_settings(t.settings, c.table.settings));
-        if (!seen)
-            tables.push_back(c.table);
+        for (const Configuration& r : runnable)
+            seen = seen || (same_kernels(r.kernels, c.kernels) && same_settings(r.settings, c.settings));
+        if (c.has_instructions(cpu) && !seen)
+            runnable.push_back(c);
     }
+    std::vector<KernelTable> tables;
+    for (const Configuration& c : runnable)
+        tables.push_back(table_of(c));
     return tables;
 }
 

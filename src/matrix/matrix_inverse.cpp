@@ -23,7 +23,7 @@ namespace {
 Matrix invert_by_rows(int n, const double* const* operand, const kernels::KernelTable& table)
 {
     inversion::RowInversion rows(n, operand);
-    if (rows.run(table.kernels.elimination->row_step) == inversion::Outcome::zero_pivot)
+    if (rows.run(table.elimination.row_step) == inversion::Outcome::zero_pivot)
         failure::raise(messages::zero_pivot);
     return Access::adopt(n, n, detail::build_columns(n, [&rows, n](int j) {
                              Vector column = Access::uninitialized(n);
@@ -73,8 +73,8 @@ Matrix Matrix::operator~() const
     const detail::ColumnPointers<double> result(r);
     std::vector<int> placement(static_cast<std::size_t>(n));
     inversion::Outcome outcome =
-        inversion::invert_blocked(n, operand.data(), result.data(), placement.data(), table.gemm(),
-                                  *table.kernels.elimination, table.settings.inversion_block_steps);
+        inversion::invert_blocked(n, operand.data(), result.data(), placement.data(), table.gemm,
+                                  table.elimination, table.settings.inversion_block_steps);
     if (outcome == inversion::Outcome::inverted)
         put_in_place(Access::table(r), placement);
     // A non-finite pivot or multiplier: start again from the operand, the literal way.

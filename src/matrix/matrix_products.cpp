@@ -30,11 +30,11 @@ Vector Matrix::operator*(const Vector& v) const
         Vector y = Access::uninitialized(nrow);
         const double* const v_column[] = {Access::data(v)};
         double* const y_column[] = {Access::data(y)};
-        table.kernels.small_product(nrow, 1, used, a_columns.data(), v_column, y_column);
+        table.small_product(nrow, 1, used, a_columns.data(), v_column, y_column);
         return y;
     }
     Vector y(nrow);
-    table.kernels.gemv(nrow, used, a_columns.data(), Access::data(v), Access::data(y));
+    table.gemv(nrow, used, a_columns.data(), Access::data(v), Access::data(y));
     return y;
 }
 
@@ -49,9 +49,9 @@ Matrix Matrix::operator*(const Matrix& b) const
     const ColumnPointers<double> c_columns(c);
     const kernels::KernelTable& table = kernels::active_kernels();
     if (std::max({nrow, ncol, b.ncol}) <= table.settings.small_product_limit)
-        table.kernels.small_product(nrow, b.ncol, ncol, a_columns.data(), b_columns.data(), c_columns.data());
+        table.small_product(nrow, b.ncol, ncol, a_columns.data(), b_columns.data(), c_columns.data());
     else
-        kernels::update(table.gemm(), kernels::Update::assign, nrow, b.ncol, ncol,
+        kernels::update(table.gemm, kernels::Update::assign, nrow, b.ncol, ncol,
                         kernels::Operand::table(a_columns.data()), kernels::Operand::table(b_columns.data()),
                         kernels::Target::table(c_columns.data()));
     return c;

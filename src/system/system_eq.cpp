@@ -25,7 +25,7 @@ Vector SystemEq::SolveSystem() const
         return ~coefficients * rightSide;
     const detail::ColumnPointers<const double> operand(coefficients);
     inversion::RowInversion rows(n, operand.data());
-    if (rows.run(table.kernels.elimination->row_step) == inversion::Outcome::zero_pivot)
+    if (rows.run(table.elimination.row_step) == inversion::Outcome::zero_pivot)
         failure::raise(messages::zero_pivot);
     if (rightSide.size() != n)
         failure::report(messages::matrix_vector_sizes);

@@ -37,7 +37,7 @@ Vector Vector::operator+(const Vector& other) const
     if (other.dim != dim)
         failure::exit_with(messages::vector_sum_sizes);
     Vector result(new double[array_length(dim)], dim);
-    kernels::active_kernels().kernels.elementwise->sum(dim, elems, other.elems, result.elems);
+    kernels::active_kernels().elementwise.sum(dim, elems, other.elems, result.elems);
     return result;
 }
 
@@ -46,13 +46,13 @@ Vector Vector::operator-(const Vector& other) const
     if (other.dim != dim)
         failure::exit_with(messages::vector_difference_sizes);
     Vector result(new double[array_length(dim)], dim);
-    kernels::active_kernels().kernels.elementwise->difference(dim, elems, other.elems, result.elems);
+    kernels::active_kernels().elementwise.difference(dim, elems, other.elems, result.elems);
     return result;
 }
 
 Vector& Vector::operator*(const double factor)
 {
-    kernels::active_kernels().kernels.elementwise->scale(dim, factor, elems);
+    kernels::active_kernels().elementwise.scale(dim, factor, elems);
     return *this;
 }
 
@@ -60,9 +60,7 @@ Vector& Vector::operator-() { return *this * -1.0; }
 
 int Vector::operator==(const Vector& other) const
 {
-    return dim == other.dim && kernels::active_kernels().kernels.elementwise->equal(dim, elems, other.elems)
-               ? 1
-               : 0;
+    return dim == other.dim && kernels::active_kernels().elementwise.equal(dim, elems, other.elems) ? 1 : 0;
 }
 
 int Vector::operator!=(const Vector& other) const { return *this == other ? 0 : 1; }

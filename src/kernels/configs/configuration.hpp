@@ -1,12 +1,13 @@
-// A configuration: a kernel table for the CPUs it is tuned for (its name, the
-// kernels it takes, its settings), its rank, and its two checks on the CPU. Each
+// A configuration: its name, the kernels it takes, its settings, its rank, and its
+// two checks on the CPU; the registry makes its kernel table. Each
 // lives in configs/<kernel set>/<name>.cpp, compiled at the baseline with the
 // library whenever that kernel set is built, and is listed in registry.cpp.
 #ifndef TARNVELL_SRC_KERNELS_CONFIGS_CONFIGURATION_HPP
 #define TARNVELL_SRC_KERNELS_CONFIGS_CONFIGURATION_HPP
 
 #include "kernels/configs/cpu.hpp"
-#include "kernels/kernel_table.hpp"
+#include "kernels/kernel_set.hpp"
+#include "kernels/settings.hpp"
 
 namespace tarnvell {
 namespace kernels {
@@ -23,7 +24,9 @@ struct Rank {
 };
 
 struct Configuration {
-    KernelTable table;
+    const char* name = nullptr;
+    KernelSet kernels;
+    Settings settings;
     Rank rank;
     // Whether the CPU runs every kernel of the table: its instruction sets and their
     // saved registers. The kernel tests run every configuration that passes this.

@@ -22,14 +22,14 @@ bool has_avx2(const Cpu& cpu) { return cpu.avx2; }
 Configuration avx2()
 {
     Configuration c;
-    c.table.name = "avx2";
-    c.table.kernels = avx2::kernel_set;
-    c.table.settings.blocks.mc = 144;
-    c.table.settings.blocks.kc = 256;
-    c.table.settings.blocks.nc = 1032;
-    c.table.settings.small_product_limit = 48;
-    c.table.settings.rows_inversion_limit = 48;
-    c.table.settings.inversion_block_steps = 96;
+    c.name = "avx2";
+    c.kernels = avx2::kernel_set;
+    c.settings.blocks.mc = 144;
+    c.settings.blocks.kc = 256;
+    c.settings.blocks.nc = 1032;
+    c.settings.small_product_limit = 48;
+    c.settings.rows_inversion_limit = 48;
+    c.settings.inversion_block_steps = 96;
     c.rank.vector_bits = 256;
     c.has_instructions = has_avx2;
     c.tuned_for = every_cpu;

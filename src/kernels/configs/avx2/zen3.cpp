@@ -27,14 +27,14 @@ bool is_zen3(const Cpu& cpu)
 Configuration zen3()
 {
     Configuration c;
-    c.table.name = "zen3";
-    c.table.kernels = avx2::kernel_set;
-    c.table.settings.blocks.mc = 144;
-    c.table.settings.blocks.kc = 256;
-    c.table.settings.blocks.nc = 1032;
-    c.table.settings.small_product_limit = 48;
-    c.table.settings.rows_inversion_limit = 48;
-    c.table.settings.inversion_block_steps = 96;
+    c.name = "zen3";
+    c.kernels = avx2::kernel_set;
+    c.settings.blocks.mc = 144;
+    c.settings.blocks.kc = 256;
+    c.settings.blocks.nc = 1032;
+    c.settings.small_product_limit = 48;
+    c.settings.rows_inversion_limit = 48;
+    c.settings.inversion_block_steps = 96;
     c.rank.tuned_for = Rank::TunedFor::cpu_model;
     c.rank.vector_bits = 256;
     c.has_instructions = has_avx2;

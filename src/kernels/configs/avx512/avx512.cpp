@@ -25,15 +25,15 @@ bool has_avx512(const Cpu& cpu) { return cpu.avx512f && cpu.avx2; }
 Configuration avx512()
 {
     Configuration c;
-    c.table.name = "avx512";
-    c.table.kernels = avx512::kernel_set;
-    c.table.kernels.gemv = avx2::kernel_set.gemv;
-    c.table.settings.blocks.mc = 144;
-    c.table.settings.blocks.kc = 512;
-    c.table.settings.blocks.nc = 1032;
-    c.table.settings.small_product_limit = 64;
-    c.table.settings.rows_inversion_limit = 56;
-    c.table.settings.inversion_block_steps = 384;
+    c.name = "avx512";
+    c.kernels = avx512::kernel_set;
+    c.kernels.gemv = avx2::kernel_set.gemv;
+    c.settings.blocks.mc = 144;
+    c.settings.blocks.kc = 512;
+    c.settings.blocks.nc = 1032;
+    c.settings.small_product_limit = 64;
+    c.settings.rows_inversion_limit = 56;
+    c.settings.inversion_block_steps = 384;
     c.rank.vector_bits = 512;
     c.has_instructions = has_avx512;
     c.tuned_for = every_cpu;

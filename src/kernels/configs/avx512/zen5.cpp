@@ -31,15 +31,15 @@ bool is_zen5(const Cpu& cpu) { return cpu.vendor == Vendor::amd && cpu.family ==
 Configuration zen5()
 {
     Configuration c;
-    c.table.name = "zen5";
-    c.table.kernels = avx512::kernel_set;
-    c.table.kernels.gemv = avx2::kernel_set.gemv;
-    c.table.settings.blocks.mc = 144;
-    c.table.settings.blocks.kc = 512;
-    c.table.settings.blocks.nc = 1032;
-    c.table.settings.small_product_limit = 64;
-    c.table.settings.rows_inversion_limit = 56;
-    c.table.settings.inversion_block_steps = 384;
+    c.name = "zen5";
+    c.kernels = avx512::kernel_set;
+    c.kernels.gemv = avx2::kernel_set.gemv;
+    c.settings.blocks.mc = 144;
+    c.settings.blocks.kc = 512;
+    c.settings.blocks.nc = 1032;
+    c.settings.small_product_limit = 64;
+    c.settings.rows_inversion_limit = 56;
+    c.settings.inversion_block_steps = 384;
     c.rank.tuned_for = Rank::TunedFor::cpu_model;
     c.rank.vector_bits = 512;
     c.has_instructions = has_avx512;

@@ -22,14 +22,14 @@ namespace configs {
 Configuration neon()
 {
     Configuration c;
-    c.table.name = "neon";
-    c.table.kernels = neon::kernel_set;
-    c.table.settings.blocks.mc = 192;
-    c.table.settings.blocks.kc = 256;
-    c.table.settings.blocks.nc = 1032;
-    c.table.settings.small_product_limit = 48;
-    c.table.settings.rows_inversion_limit = 48;
-    c.table.settings.inversion_block_steps = 96;
+    c.name = "neon";
+    c.kernels = neon::kernel_set;
+    c.settings.blocks.mc = 192;
+    c.settings.blocks.kc = 256;
+    c.settings.blocks.nc = 1032;
+    c.settings.small_product_limit = 48;
+    c.settings.rows_inversion_limit = 48;
+    c.settings.inversion_block_steps = 96;
     c.rank.vector_bits = 128;
     c.has_instructions = every_cpu;
     c.tuned_for = every_cpu;

@@ -12,14 +12,14 @@ namespace configs {
 Configuration simd128()
 {
     Configuration c;
-    c.table.name = "simd128";
-    c.table.kernels = simd128::kernel_set;
-    c.table.settings.blocks.mc = 128;
-    c.table.settings.blocks.kc = 256;
-    c.table.settings.blocks.nc = 1024;
-    c.table.settings.small_product_limit = 24;
-    c.table.settings.rows_inversion_limit = 40;
-    c.table.settings.inversion_block_steps = 96;
+    c.name = "simd128";
+    c.kernels = simd128::kernel_set;
+    c.settings.blocks.mc = 128;
+    c.settings.blocks.kc = 256;
+    c.settings.blocks.nc = 1024;
+    c.settings.small_product_limit = 24;
+    c.settings.rows_inversion_limit = 40;
+    c.settings.inversion_block_steps = 96;
     c.rank.vector_bits = 128;
     c.has_instructions = every_cpu;
     c.tuned_for = every_cpu;
