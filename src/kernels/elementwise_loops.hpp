@@ -58,8 +58,11 @@ template <class L, int vectors> void scale(std::ptrdiff_t n, double factor, doub
 // Whether all a[i] == b[i]. L::any_unequal(x, y) says whether some lane of x is not
 // equal to the same lane of y, as the scalar comparison has it: NaN equals nothing,
 // 0.0 equals -0.0. The vectors of a step are compared without stopping between
-// them, so that they go side by side.
-template <class L, int vectors> bool equal(std::ptrdiff_t n, const double* a, const double* b)
+// them, so that they go side by side. With masked_tail, the last values (fewer
+// than a lane) go in one masked step, L::any_unequal_first(count, a, b), which
+// reads only those; otherwise one by one.
+template <class L, int vectors, bool masked_tail = false>
+bool equal(std::ptrdiff_t n, const double* a, const double* b)
 {
     constexpr std::ptrdiff_t lanes = L::width;
     std::ptrdiff_t i = 0;
@@ -74,6 +77,8 @@ template <class L, int vectors> bool equal(std::ptrdiff_t n, const double* a, co
         for (; i + lanes <= n; i += lanes)
             if (L::any_unequal(L::load(a + i), L::load(b + i)))
                 return false;
+    if constexpr (masked_tail)
+        return !L::any_unequal_first(n - i, a + i, b + i);
     for (; i < n; ++i)
         if (a[i] != b[i])
             return false;

@@ -74,7 +74,7 @@ constexpr ElementwiseKernels elementwise = [] {
     kernels.sum = sum;
     kernels.difference = difference;
     kernels.scale = scale;
-    kernels.equal = equal<Lane8, 1>;
+    kernels.equal = equal<Lane8, 1, true>;
     return kernels;
 }();
 

@@ -27,6 +27,8 @@ struct Lane8 {
     static __m512d div(__m512d x, __m512d y) { return _mm512_div_pd(x, y); }
     // The unordered "not equal" holds for unequal pairs and for any NaN.
     static bool any_unequal(__m512d x, __m512d y) { return _mm512_cmp_pd_mask(x, y, _CMP_NEQ_UQ) != 0; }
+    // The same on a[0..count) and b[0..count), count < 8, reading only those.
+    static bool any_unequal_first(std::ptrdiff_t count, const double* a, const double* b);
 };
 
 // Lanes 0 to count - 1 of eight (none for count <= 0, all for count >= 8): a masked
@@ -35,6 +37,13 @@ struct Lane8 {
 inline __mmask8 first_lanes(std::ptrdiff_t count)
 {
     return count <= 0 ? 0 : count >= 8 ? 0xFF : static_cast<__mmask8>(0xFFu >> (8 - count));
+}
+
+inline bool Lane8::any_unequal_first(std::ptrdiff_t count, const double* a, const double* b)
+{
+    const __mmask8 lanes = first_lanes(count);
+    return _mm512_mask_cmp_pd_mask(lanes, _mm512_maskz_loadu_pd(lanes, a), _mm512_maskz_loadu_pd(lanes, b),
+                                   _CMP_NEQ_UQ) != 0;
 }
 
 // Values of p's 64-byte cache line before p[0] (p holds doubles, 8-byte aligned).
