@@ -1,7 +1,7 @@
 // A configuration: its name, the kernels it takes, its settings, its rank, and its
-// two checks on the CPU; the registry makes its kernel table. Each
-// lives in configs/<kernel set>/<name>.cpp, compiled at the baseline with the
-// library whenever that kernel set is built, and is listed in registry.cpp.
+// two checks on the CPU, from which the registry makes its kernel table. Each lives
+// in configs/<kernel set>/<name>.cpp, compiled at the baseline whenever that kernel
+// set is built, and is listed in registry.cpp.
 #ifndef TARNVELL_SRC_KERNELS_CONFIGS_CONFIGURATION_HPP
 #define TARNVELL_SRC_KERNELS_CONFIGS_CONFIGURATION_HPP
 
@@ -28,8 +28,8 @@ struct Configuration {
     KernelSet kernels;
     Settings settings;
     Rank rank;
-    // Whether the CPU runs every kernel of the table: its instruction sets and their
-    // saved registers. The kernel tests run every configuration that passes this.
+    // Whether the CPU runs every kernel it takes: their instruction sets and saved
+    // registers. The kernel tests run every configuration that passes this.
     bool (*has_instructions)(const Cpu&) = nullptr;
     // Whether the settings are meant for this CPU; every CPU for a configuration of
     // an instruction set alone.
