@@ -16,6 +16,8 @@ void add_tarnvell_small();
 void add_eigen_small();
 void add_machine_limit();
 void add_kernel_variants();
+// The name of the configuration the library chose for this CPU.
+const char* active_configuration();
 
 // The implementation name of the machine's limit cases (operation "limit").
 constexpr const char* machine_limit_name = "machine";

@@ -1,6 +1,6 @@
-// Every kernel variant this CPU runs, called directly through the internal table,
-// so that the variants of one kernel are compared in one process on the same
-// operands ("<kernel>/<variant>/<shape>"). The inversion runs with the product of
+// Every configuration's table this CPU runs, its kernels called directly, so that
+// the variants of one kernel are compared in one process on the same operands
+// ("<kernel>/<configuration>/<shape>"). The inversion runs with the product of
 // the table chosen for this CPU and each variant's elimination steps, which
 // isolates what those steps are worth.
 #include <benchmark/benchmark.h>
@@ -169,7 +169,7 @@ void add_variant(const KernelTable& t)
             return timed(square(n), [t, n](Square& i) {
                 benchmark::DoNotOptimize(tarnvell::inversion::invert_blocked(
                     n, i.operand.data(), i.columns.data(), i.placement.data(), t.gemm, t.elimination,
-                    t.inversion_block_steps));
+                    t.settings.inversion_block_steps));
                 benchmark::ClobberMemory();
             });
         });
@@ -180,13 +180,15 @@ void add_variant(const KernelTable& t)
                 const KernelTable& chosen = tarnvell::kernels::active_kernels();
                 benchmark::DoNotOptimize(tarnvell::inversion::invert_blocked(
                     n, i.operand.data(), i.columns.data(), i.placement.data(), chosen.gemm, t.elimination,
-                    chosen.inversion_block_steps));
+                    chosen.settings.inversion_block_steps));
                 benchmark::ClobberMemory();
             });
         });
 }
 
 } // namespace
+
+const char* active_configuration() { return tarnvell::kernels::active_kernels().name; }
 
 void add_kernel_variants()
 {

@@ -14,7 +14,7 @@ endforeach()
 
 # 32-bit x86 compilers default to x87 arithmetic, whose registers keep a 64-bit
 # significand and a wider exponent; SSE2 arithmetic rounds each operation to double.
-include(${CMAKE_CURRENT_LIST_DIR}/TargetArchitecture.cmake)
+# TARNVELL_TARGET_ARCHITECTURE comes from TargetArchitecture.cmake.
 set(tarnvell_exact_fp_options "")
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   list(APPEND tarnvell_exact_fp_options -ffp-contract=off)

@@ -53,18 +53,18 @@ std::vector<Path> paths()
 {
     std::vector<Path> all{{"literal", tarnvell::inversion::invert_literal, false}};
     for (const tarnvell::kernels::KernelTable& table : tarnvell::kernels::available_kernels()) {
-        const tarnvell::kernels::SmallShapeKernels small = table.small;
+        const auto row_step = table.elimination.row_step;
         all.push_back({std::string("rows ") + table.name,
-                       [small](int n, const double* const* a, double* const* r) {
+                       [row_step](int n, const double* const* a, double* const* r) {
                            tarnvell::inversion::RowInversion rows(n, a);
-                           const Outcome outcome = rows.run(small);
+                           const Outcome outcome = rows.run(row_step);
                            for (int j = 0; j < n; ++j)
                                for (int i = 0; i < n; ++i)
                                    r[j][i] = rows.inverse(i, j);
                            return outcome;
                        },
                        false});
-        for (int block : {1, 3, 13, 40, table.inversion_block_steps}) {
+        for (int block : {1, 3, 13, 40, static_cast<int>(table.settings.inversion_block_steps)}) {
             const tarnvell::kernels::GemmVariant gemm = table.gemm;
             const tarnvell::kernels::EliminationKernels elimination = table.elimination;
             all.push_back({std::string("blocked ") + table.name + " b=" + std::to_string(block),
@@ -157,7 +157,7 @@ void expect_all_match(const reference::Mat& a, bool finite_steps)
 
 // Sizes around the block edges of the default block and the leaves, around the
 // largest the rows way takes, and a few larger.
-const int rows_limit = static_cast<int>(tarnvell::kernels::active_kernels().small.inversion_limit);
+const int rows_limit = static_cast<int>(tarnvell::kernels::active_kernels().settings.rows_inversion_limit);
 const int sizes[] = {0,  1,  2,  3,  7, 8, 9, 15, 16, 17, 33, rows_limit - 1, rows_limit, rows_limit + 1,
                      63, 64, 65, 129};
 
@@ -249,8 +249,8 @@ TEST(InversionPaths, NonFiniteValues)
     }
 }
 
-// 401 is a block of 384 steps (AVX-512's) and a remainder, 201 two blocks of 96
-// (AVX2's) and a remainder; 40 steps a block takes every size through several.
+// 401 is a block of 384 steps (the AVX-512 configurations') and a remainder, 201
+// two blocks of 96 (AVX2's) and a remainder; 40 steps a block takes every size through several.
 TEST(InversionPaths, LargerThanSeveralBlocks)
 {
     Generator gen(15);

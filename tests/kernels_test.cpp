@@ -11,6 +11,7 @@
 
 #include "kernels/gemm_workspace.hpp"
 #include "kernels/kernel_table.hpp"
+#include "kernels/registry.hpp"
 #include "support/bits.hpp"
 #include "support/generate.hpp"
 #include "support/reference.hpp"
@@ -108,9 +109,9 @@ reference::Mat run_update(const GemmVariant& variant, Update op, const reference
 // The variant with tiny cache blocks, so that small shapes cross several blocks.
 GemmVariant with_small_blocks(GemmVariant v)
 {
-    v.mc = 2 * v.mr;
-    v.kc = 3;
-    v.nc = 2 * v.nr;
+    v.blocks.mc = 2 * v.tile.mr;
+    v.blocks.kc = 3;
+    v.blocks.nc = 2 * v.tile.nr;
     return v;
 }
 
@@ -123,9 +124,9 @@ std::vector<int> edges(std::ptrdiff_t tile, std::ptrdiff_t block)
 
 std::string describe(const KernelTable& table, const GemmVariant& v, int m, int n, int k, Values kind)
 {
-    return std::string(table.name) + " blocks " + std::to_string(v.mc) + "x" + std::to_string(v.kc) + "x" +
-           std::to_string(v.nc) + " m=" + std::to_string(m) + " n=" + std::to_string(n) +
-           " k=" + std::to_string(k) + " " + support::name(kind);
+    return std::string(table.name) + " blocks " + std::to_string(v.blocks.mc) + "x" +
+           std::to_string(v.blocks.kc) + "x" + std::to_string(v.blocks.nc) + " m=" + std::to_string(m) +
+           " n=" + std::to_string(n) + " k=" + std::to_string(k) + " " + support::name(kind);
 }
 
 void expect_product_matches(const KernelTable& table, const GemmVariant& v, int m, int n, int k, Values kind,
@@ -152,8 +153,8 @@ TEST(GemmKernels, SmallBlocksEveryEdge)
     for (const KernelTable& table : tarnvell::kernels::available_kernels()) {
         const GemmVariant v = with_small_blocks(table.gemm);
         for (Values kind : all_values)
-            for (int m : edges(v.mr, v.mc))
-                for (int n : edges(v.nr, v.nc))
+            for (int m : edges(v.tile.mr, v.blocks.mc))
+                for (int n : edges(v.tile.nr, v.blocks.nc))
                     for (int k : {0, 1, 2, 3, 4, 7, 11})
                         expect_product_matches(table, v, m, n, k, kind, gen);
     }
@@ -163,9 +164,10 @@ TEST(GemmKernels, RealBlockEdges)
 {
     Generator gen(12);
     for (const KernelTable& table : tarnvell::kernels::available_kernels()) {
-        const GemmVariant& v = table.gemm;
-        const int mr = static_cast<int>(v.mr), nr = static_cast<int>(v.nr);
-        const int mc = static_cast<int>(v.mc), kc = static_cast<int>(v.kc), nc = static_cast<int>(v.nc);
+        const GemmVariant v = table.gemm;
+        const int mr = static_cast<int>(v.tile.mr), nr = static_cast<int>(v.tile.nr);
+        const int mc = static_cast<int>(v.blocks.mc), kc = static_cast<int>(v.blocks.kc),
+                  nc = static_cast<int>(v.blocks.nc);
         const int shapes[][3] = {{mc - 1, nr + 1, kc + 1}, {mc + 1, nr - 1, kc - 1},    {mr + 1, nc + 1, 3},
                                  {2, nc - 1, kc},          {2 * mc + 5, 2, 2 * kc + 1}, {3, 5, 2 * kc + 1}};
         for (Values kind : {Values::random, Values::special})
@@ -181,8 +183,8 @@ TEST(GemmKernels, EveryStepCountOfOneTile)
 {
     Generator gen(15);
     for (const KernelTable& table : tarnvell::kernels::available_kernels()) {
-        const GemmVariant& v = table.gemm;
-        const int m = static_cast<int>(v.mr), n = static_cast<int>(v.nr);
+        const GemmVariant v = table.gemm;
+        const int m = static_cast<int>(v.tile.mr), n = static_cast<int>(v.tile.nr);
         for (int k = 1; k <= 40; ++k)
             for (Values kind : {Values::random, Values::special}) {
                 SCOPED_TRACE(describe(table, v, m, n, k, kind));
@@ -203,7 +205,7 @@ TEST(GemmKernels, OneWorkspaceForManyUpdates)
     Generator gen(17);
     for (const KernelTable& table : tarnvell::kernels::available_kernels())
         for (const GemmVariant& v : {table.gemm, with_small_blocks(table.gemm)}) {
-            const int mr = static_cast<int>(v.mr), nr = static_cast<int>(v.nr);
+            const int mr = static_cast<int>(v.tile.mr), nr = static_cast<int>(v.tile.nr);
             const int shapes[][3] = {{3 * mr + 1, 2 * nr + 3, 9},
                                      {mr - 1, nr + 1, 4},
                                      {2 * mr, nr - 1, 9},
@@ -237,7 +239,8 @@ TEST(GemmKernels, CancellingSums)
     const double pieces[] = {0x1p53, -0x1p53, 1.0, -1.0, 0.5, 0x1p-60};
     for (const KernelTable& table : tarnvell::kernels::available_kernels())
         for (int k : {3, 17, 64, 301}) {
-            const int m = 2 * static_cast<int>(table.gemm.mr) + 1, n = static_cast<int>(table.gemm.nr) + 2;
+            const int m = 2 * static_cast<int>(table.gemm.tile.mr) + 1,
+                      n = static_cast<int>(table.gemm.tile.nr) + 2;
             reference::Mat a(m, k), b(k, n);
             for (reference::Vec& c : a.columns)
                 for (double& e : c)
@@ -484,7 +487,7 @@ TEST(SmallShapeKernels, ProductEveryTileEdge)
                             std::fill(column.begin(), column.end(), std::numeric_limits<double>::quiet_NaN());
                         const std::vector<const double*> a_columns = columns_of(a), b_columns = columns_of(b);
                         const std::vector<double*> c_columns = columns_of(c);
-                        table.small.product(m, n, k, a_columns.data(), b_columns.data(), c_columns.data());
+                        table.small_product(m, n, k, a_columns.data(), b_columns.data(), c_columns.data());
                         EXPECT_TRUE(same_bits_as(c, reference::product(a, b)));
                     }
 }
@@ -531,7 +534,7 @@ TEST(SmallShapeKernels, RowStepEveryPivotAndFirstColumn)
                             std::vector<double> table_rows;
                             for (const reference::Vec& row : rows)
                                 table_rows.insert(table_rows.end(), row.begin(), row.end());
-                            table.small.row_step(table_rows.data(), n, stride, k, begin, d);
+                            table.elimination.row_step(table_rows.data(), n, stride, k, begin, d);
                             for (int i = 0; i < n; ++i) {
                                 const reference::Vec got(table_rows.begin() + i * stride + begin,
                                                          table_rows.begin() + (i + 1) * stride);
@@ -541,13 +544,86 @@ TEST(SmallShapeKernels, RowStepEveryPivotAndFirstColumn)
                         }
 }
 
-TEST(KernelTable, PortableAlwaysAvailableAndActiveIsTheWidest)
+bool same_table(const KernelTable& x, const KernelTable& y)
+{
+    const tarnvell::kernels::Settings &s = x.settings, &t = y.settings;
+    return x.gemm.tile.add == y.gemm.tile.add && x.gemv == y.gemv && x.elementwise.sum == y.elementwise.sum &&
+           x.elimination.row_step == y.elimination.row_step && x.small_product == y.small_product &&
+           s.blocks.mc == t.blocks.mc && s.blocks.kc == t.blocks.kc && s.blocks.nc == t.blocks.nc &&
+           s.small_product_limit == t.small_product_limit &&
+           s.rows_inversion_limit == t.rows_inversion_limit &&
+           s.inversion_block_steps == t.inversion_block_steps;
+}
+
+// Every table holds every kernel (a configuration takes from another set what its
+// own leaves out) and blocks the driver can use; the portable one is always there,
+// and the active one is among them.
+TEST(KernelTable, CompleteAndTheActiveOneAmongThem)
 {
     const std::vector<KernelTable> tables = tarnvell::kernels::available_kernels();
     ASSERT_FALSE(tables.empty());
     EXPECT_EQ(std::string(tables.front().name), "portable");
-    EXPECT_EQ(std::string(tarnvell::kernels::active_kernels().name), tables.back().name);
+    for (const KernelTable& t : tables) {
+        SCOPED_TRACE(t.name);
+        const tarnvell::kernels::GemmTile& tile = t.gemm.tile;
+        EXPECT_TRUE(tile.add && tile.subtract && tile.assign && tile.pack_a && tile.pack_b);
+        EXPECT_TRUE(t.gemv && t.small_product);
+        const tarnvell::kernels::ElementwiseKernels& e = t.elementwise;
+        EXPECT_TRUE(e.sum && e.difference && e.scale && e.equal);
+        const tarnvell::kernels::EliminationKernels& k = t.elimination;
+        EXPECT_TRUE(k.eliminate_columns && k.subtract_rows && k.row_step);
+        const tarnvell::kernels::GemmBlocks& blocks = t.gemm.blocks;
+        EXPECT_EQ(blocks.mc % tile.mr, 0);
+        EXPECT_EQ(blocks.nc % tile.nr, 0);
+        EXPECT_GT(blocks.kc, 0);
+        EXPECT_GT(t.settings.inversion_block_steps, 0);
+    }
+    const KernelTable& active = tarnvell::kernels::active_kernels();
+    EXPECT_TRUE(std::any_of(tables.begin(), tables.end(), [&](const KernelTable& t) {
+        return same_table(t, active);
+    })) << active.name;
 }
+
+#if defined(TARNVELL_KERNELS_AVX2) && defined(TARNVELL_KERNELS_AVX512)
+// The registry's choice for CPUs as CPUID describes them: the configurations'
+// checks and their ranks, whatever this machine is.
+TEST(KernelTable, ChoiceForEachKindOfCpu)
+{
+    using tarnvell::kernels::configs::Cpu;
+    using tarnvell::kernels::configs::Vendor;
+    const auto cpu = [](Vendor vendor, int family, int model, bool avx2, bool avx512f) {
+        Cpu c;
+        c.vendor = vendor;
+        c.family = family;
+        c.model = model;
+        c.avx2 = avx2;
+        c.avx512f = avx512f;
+        return c;
+    };
+    const struct {
+        const char* what;
+        Cpu cpu;
+        const char* configuration;
+    } cases[] = {
+        {"no AVX", cpu(Vendor::intel, 6, 26, false, false), "portable"},
+        {"Intel Haswell", cpu(Vendor::intel, 6, 60, true, false), "avx2"},
+        {"Intel Skylake-SP", cpu(Vendor::intel, 6, 85, true, true), "avx512"},
+        {"AMD Zen 2", cpu(Vendor::amd, 23, 0x31, true, false), "avx2"},
+        {"AMD Zen 3 Milan", cpu(Vendor::amd, 25, 0x01, true, false), "zen3"},
+        {"AMD Zen 3 Vermeer", cpu(Vendor::amd, 25, 0x21, true, false), "zen3"},
+        {"AMD Zen 3 Cezanne", cpu(Vendor::amd, 25, 0x50, true, false), "zen3"},
+        {"AMD Zen 3 without AVX saved", cpu(Vendor::amd, 25, 0x01, false, false), "portable"},
+        {"AMD Zen 4 Genoa", cpu(Vendor::amd, 25, 0x11, true, true), "avx512"},
+        {"AMD Zen 4 Raphael", cpu(Vendor::amd, 25, 0x61, true, true), "avx512"},
+        {"AMD Zen 4 without AVX-512 saved", cpu(Vendor::amd, 25, 0x61, true, false), "avx2"},
+        {"AMD Zen 5", cpu(Vendor::amd, 26, 0x02, true, true), "zen5"},
+        {"AMD Zen 5 without AVX-512 saved", cpu(Vendor::amd, 26, 0x02, true, false), "avx2"},
+        {"other vendor, family 26", cpu(Vendor::other, 26, 0x02, true, true), "avx512"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(std::string(tarnvell::kernels::table_for(c.cpu).name), c.configuration) << c.what;
+}
+#endif
 
 #if defined(__aarch64__)
 // Advanced SIMD is part of every 64-bit ARM CPU, so its table is in every such
@@ -558,14 +634,27 @@ TEST(KernelTable, NeonActiveOnAarch64)
 }
 #endif
 
-// Runs on a CPU of known features (an emulated one) name the table it must choose in
-// TARNVELL_EXPECTED_KERNELS; elsewhere there is nothing to expect.
-TEST(KernelTable, ActiveIsTheOneExpectedForThisCpu)
+// The configuration that must run on each CPU the CI emulates (QEMU_CPU, which the
+// emulator reads): this CPU's own CPUID read through the emulator. A configuration
+// that takes over one of these CPUs changes its line here.
+TEST(KernelTable, ActiveOnTheEmulatedCpu)
 {
-    const char* expected = std::getenv("TARNVELL_EXPECTED_KERNELS");
-    if (expected == nullptr)
-        GTEST_SKIP() << "TARNVELL_EXPECTED_KERNELS is not set";
-    EXPECT_EQ(std::string(tarnvell::kernels::active_kernels().name), expected);
+    const char* emulated = std::getenv("QEMU_CPU");
+    if (emulated == nullptr)
+        GTEST_SKIP() << "QEMU_CPU is not set";
+    const struct {
+        const char* cpu;
+        const char* configuration;
+    } expected[] = {
+        {"Nehalem", "portable"}, // no AVX
+        {"Haswell", "avx2"},     // Intel, AVX2 without AVX-512
+    };
+    for (const auto& e : expected)
+        if (std::string(emulated) == e.cpu) {
+            EXPECT_EQ(std::string(tarnvell::kernels::active_kernels().name), e.configuration);
+            return;
+        }
+    ADD_FAILURE() << "no configuration is expected for QEMU_CPU=" << emulated;
 }
 
 } // namespace

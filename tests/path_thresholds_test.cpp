@@ -24,7 +24,7 @@ using support::Values;
 
 namespace {
 
-const int limit = static_cast<int>(tarnvell::kernels::active_kernels().small.product_limit);
+const int limit = static_cast<int>(tarnvell::kernels::active_kernels().settings.small_product_limit);
 const int inline_columns = tarnvell::detail::ColumnPointers<const double>::inline_columns;
 
 struct Shape {
@@ -101,7 +101,8 @@ TEST(PathThresholds, MatrixVectorProductWithAnUnequalVector)
 TEST(PathThresholds, SolveSystemWithAnUnequalRightSide)
 {
     Generator gen(53);
-    const int rows_limit = static_cast<int>(tarnvell::kernels::active_kernels().small.inversion_limit);
+    const int rows_limit =
+        static_cast<int>(tarnvell::kernels::active_kernels().settings.rows_inversion_limit);
     for (int n : {rows_limit, rows_limit + 1})
         for (int size : {n - 1, n + 1}) {
             SCOPED_TRACE(std::to_string(n) + " unknowns, right side " + std::to_string(size));

@@ -9,10 +9,14 @@ namespace tarnvell {
 namespace kernels {
 
 struct ElementwiseKernels {
-    void (*sum)(std::ptrdiff_t n, const double* a, const double* b, double* out);        // a[i] + b[i]
-    void (*difference)(std::ptrdiff_t n, const double* a, const double* b, double* out); // a[i] - b[i]
-    void (*scale)(std::ptrdiff_t n, double factor, double* v);                           // factor * v[i]
-    bool (*equal)(std::ptrdiff_t n, const double* a, const double* b);                   // all a[i] == b[i]
+    // out[i] = a[i] + b[i]
+    void (*sum)(std::ptrdiff_t n, const double* a, const double* b, double* out) = nullptr;
+    // out[i] = a[i] - b[i]
+    void (*difference)(std::ptrdiff_t n, const double* a, const double* b, double* out) = nullptr;
+    // v[i] = factor * v[i]
+    void (*scale)(std::ptrdiff_t n, double factor, double* v) = nullptr;
+    // whether a[i] == b[i] for all i
+    bool (*equal)(std::ptrdiff_t n, const double* a, const double* b) = nullptr;
 };
 
 } // namespace kernels

@@ -1,6 +1,5 @@
-// The loops of the element-wise kernels (elementwise.hpp) other than the
-// comparison, templated on a lane type as the small-shape loops are
-// (small_shapes_loops.hpp): vectors lanes of L per step, then one lane, then one
+// The loops of the element-wise kernels (elementwise.hpp), templated on a lane
+// type (scalar_lane.hpp): vectors lanes of L per step, then one lane, then one
 // value, each output element one rounded operation.
 #ifndef TARNVELL_SRC_KERNELS_ELEMENTWISE_LOOPS_HPP
 #define TARNVELL_SRC_KERNELS_ELEMENTWISE_LOOPS_HPP
@@ -54,6 +53,36 @@ template <class L, int vectors> void scale(std::ptrdiff_t n, double factor, doub
             L::store(v + i, L::mul(f, L::load(v + i)));
     for (; i < n; ++i)
         v[i] = factor * v[i];
+}
+
+// Whether all a[i] == b[i]. L::any_unequal(x, y) says whether some lane of x is not
+// equal to the same lane of y, as the scalar comparison has it: NaN equals nothing,
+// 0.0 equals -0.0. The vectors of a step are compared without stopping between
+// them, so that they go side by side. With masked_tail, the last values (fewer
+// than a lane) go in one masked step, L::any_unequal_first(count, a, b), which
+// reads only those; otherwise one by one.
+template <class L, int vectors, bool masked_tail = false>
+bool equal(std::ptrdiff_t n, const double* a, const double* b)
+{
+    constexpr std::ptrdiff_t lanes = L::width;
+    std::ptrdiff_t i = 0;
+    for (; i + vectors * lanes <= n; i += vectors * lanes) {
+        bool differs = false;
+        for (int r = 0; r < vectors; ++r)
+            differs |= L::any_unequal(L::load(a + i + r * lanes), L::load(b + i + r * lanes));
+        if (differs)
+            return false;
+    }
+    if constexpr (vectors > 1)
+        for (; i + lanes <= n; i += lanes)
+            if (L::any_unequal(L::load(a + i), L::load(b + i)))
+                return false;
+    if constexpr (masked_tail)
+        return !L::any_unequal_first(n - i, a + i, b + i);
+    for (; i < n; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
-// The blocked elimination's steps on whole columns and on strips of pivot rows, one
-// variant per instruction set. Each element receives its operations in the order of
-// the scalar loops of column_elimination.hpp; only elements are computed at once.
+// The elimination's steps: the blocked way's on whole columns and on strips of pivot
+// rows, and the rows way's on rows side by side; one variant per instruction set.
+// Each element receives its operations in the order of the scalar loops of
+// column_elimination.hpp; only elements are computed at once.
 #ifndef TARNVELL_SRC_KERNELS_ELIMINATION_HPP
 #define TARNVELL_SRC_KERNELS_ELIMINATION_HPP
 
@@ -18,15 +19,29 @@ struct StepColumn {
     double xk;
 };
 
+// Wide enough for every instruction set's vectors: the rows way's rows start on a
+// multiple of it and are as long as one.
+constexpr std::ptrdiff_t row_alignment = 8;
+
 struct EliminationKernels {
     // The step on count columns, with f read once for several of them. A column
     // whose from is another column's to must come before that column.
     void (*eliminate_columns)(const StepColumn* columns, std::ptrdiff_t count, const double* f,
-                              std::ptrdiff_t k, std::ptrdiff_t n);
+                              std::ptrdiff_t k, std::ptrdiff_t n) = nullptr;
     // x(q) = x(q) - rows[t * count + q] * factors[t * factor_step] for t from 0 to
     // steps - 1 in order, for each q < count.
     void (*subtract_rows)(double* x, const double* rows, const double* factors, std::ptrdiff_t factor_step,
-                          std::ptrdiff_t steps, std::ptrdiff_t count);
+                          std::ptrdiff_t steps, std::ptrdiff_t count) = nullptr;
+    // One Gauss-Jordan step of the rows way on n rows stored one after another, row
+    // i at rows + i * stride, for the columns from begin up to stride (a multiple of
+    // row_alignment):
+    //   row k:            x(q) = x(q) / d
+    //   every row i != k: x(q) = x(q) - row_k(q) * f(i), f(i) being row i's column k
+    //                     read before the row changes.
+    // The columns below begin are dead (read by nothing after this step); a kernel
+    // may overwrite them down to a multiple of its vector width, column k included.
+    void (*row_step)(double* rows, std::ptrdiff_t n, std::ptrdiff_t stride, std::ptrdiff_t k,
+                     std::ptrdiff_t begin, double d) = nullptr;
 };
 
 } // namespace kernels

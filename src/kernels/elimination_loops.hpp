@@ -1,6 +1,6 @@
 // The loops of the elimination kernels (elimination.hpp), templated on a lane type
-// as the small-shape loops are (small_shapes_loops.hpp), so that each instruction
-// set's file instantiates them with its own vectors. Each element receives its
+// (scalar_lane.hpp), so that each instruction set's file instantiates them with its
+// own vectors. Each element receives its
 // operations in the order of the scalar loops of column_elimination.hpp.
 #ifndef TARNVELL_SRC_KERNELS_ELIMINATION_LOOPS_HPP
 #define TARNVELL_SRC_KERNELS_ELIMINATION_LOOPS_HPP

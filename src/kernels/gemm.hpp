@@ -1,6 +1,6 @@
 // Blocked matrix product update, shared by the matrix product and the inversion.
 //
-//   update(op, m, n, k, a, b, c):  for every 0 <= i < m, 0 <= j < n and k ascending,
+//   update(variant, op, m, n, k, a, b, c): for every 0 <= i < m, 0 <= j < n and k ascending,
 //     Update::add       c(i, j) = a(i, k) * b(k, j) + c(i, j)
 //     Update::subtract  c(i, j) = c(i, j) - a(i, k) * b(k, j)
 //   each multiply and each add or subtract rounded on its own, starting from C's
@@ -9,7 +9,7 @@
 //                       order of a product, without reading C's previous values.
 // Speed comes only from updating many elements of C at once; one element's terms
 // are never reordered. C must not overlap A or B. The extra memory is two packing
-// buffers bounded by the variant's block sizes, from a workspace that an operation
+// buffers bounded by the variant's blocks, from a workspace that an operation
 // making several updates reuses (gemm_workspace.hpp) or made by the call.
 #ifndef TARNVELL_SRC_KERNELS_GEMM_HPP
 #define TARNVELL_SRC_KERNELS_GEMM_HPP
@@ -76,17 +76,15 @@ using PackA = void (*)(const Operand& a, std::ptrdiff_t rows, std::ptrdiff_t kc,
 // Packs steps [0, kc) x columns [0, cols) of B into the kernel's panels of nr columns.
 using PackB = void (*)(const Operand& b, std::ptrdiff_t kc, std::ptrdiff_t cols, double* out);
 
-// One micro-kernel variant: its register tile, the cache blocks around it and the
-// packing routines for its panels.
-struct GemmVariant {
-    const char* name;
-    std::ptrdiff_t mr, nr;     // register tile
-    std::ptrdiff_t mc, kc, nc; // blocks: rows of A (a multiple of mr), summed index, columns of B (of nr)
-    MicroKernel add;
-    MicroKernel subtract;
-    MicroKernel assign; // as add, from a tile of +0.0; the tile's C is written only
-    PackA pack_a;
-    PackB pack_b;
+// A register tile's micro-kernels and the packing routines for its panels: code of
+// one instruction set.
+struct GemmTile {
+    std::ptrdiff_t mr = 0, nr = 0; // rows and columns of C the tile holds
+    MicroKernel add = nullptr;
+    MicroKernel subtract = nullptr;
+    MicroKernel assign = nullptr; // as add, from a tile of +0.0; the tile's C is written only
+    PackA pack_a = nullptr;
+    PackB pack_b = nullptr;
     // Tiles of fewer rows in place, where the instruction set has masked loads and
     // stores; without them (nullptr) such tiles go through a copy.
     PartialKernel partial_add = nullptr;
@@ -94,9 +92,20 @@ struct GemmVariant {
     PartialKernel partial_assign = nullptr;
 };
 
-// The update with the variant chosen for this CPU.
-void update(Update op, std::ptrdiff_t m, std::ptrdiff_t n, std::ptrdiff_t k, Operand a, Operand b, Target c);
-// The update with a given variant (the tests run every one).
+// The cache blocks around the tile: a configuration's tuning.
+struct GemmBlocks {
+    std::ptrdiff_t mc = 0; // rows of A per block, a multiple of the tile's mr
+    std::ptrdiff_t kc = 0; // steps of the summed index per block
+    std::ptrdiff_t nc = 0; // columns of B per block, a multiple of the tile's nr
+};
+
+// A tile and its blocks: what the blocked driver runs.
+struct GemmVariant {
+    GemmTile tile;
+    GemmBlocks blocks;
+};
+
+// The update through a variant.
 void update(const GemmVariant& variant, Update op, std::ptrdiff_t m, std::ptrdiff_t n, std::ptrdiff_t k,
             Operand a, Operand b, Target c);
 

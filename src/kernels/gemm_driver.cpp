@@ -13,7 +13,6 @@
 #include <cstdint>
 
 #include "kernels/gemm_workspace.hpp"
-#include "kernels/kernel_table.hpp"
 
 namespace tarnvell {
 namespace kernels {
@@ -37,12 +36,12 @@ Index balanced(Index extent, Index limit, Index unit)
 // An update of n columns of C over k steps: this call's blocks and packing buffers
 // (no larger than the blocks, nor than the operands), from the operation's
 // workspace.
-class Blocked {
+class BlockedUpdate {
 public:
-    Blocked(const GemmWorkspace& w, Update op, Index n, Index k)
-        : variant(w.variant()), op(op), n(n), k(k), kc(balanced(k, variant.kc, 1)),
-          nc(balanced(n, variant.nc, variant.nr)), a_pack(w.a_pack()), b_pack(w.b_pack()), edge(w.edge()),
-          columns(w.tile())
+    BlockedUpdate(const GemmWorkspace& w, Update op, Index n, Index k)
+        : tile(w.variant().tile), blocks(w.variant().blocks), op(op), n(n), k(k),
+          kc(balanced(k, blocks.kc, 1)), nc(balanced(n, blocks.nc, tile.nr)), a_pack(w.a_pack()),
+          b_pack(w.b_pack()), edge(w.edge()), columns(w.tile())
     {}
 
     // Each part's rows of C receive the products of its rows of A with B, whose
@@ -54,21 +53,21 @@ public:
             for (Index pc = 0; pc < k; pc += kc) {
                 const Index steps = std::min(kc, k - pc);
                 const bool fresh = op == Update::assign && pc == 0;
-                const MicroKernel kernel = fresh                    ? variant.assign
-                                           : op == Update::subtract ? variant.subtract
-                                                                    : variant.add;
-                const PartialKernel partial = fresh                    ? variant.partial_assign
-                                              : op == Update::subtract ? variant.partial_subtract
-                                                                       : variant.partial_add;
-                variant.pack_b(shifted(b, pc, jc), steps, cols, b_pack);
+                const MicroKernel kernel = fresh                    ? tile.assign
+                                           : op == Update::subtract ? tile.subtract
+                                                                    : tile.add;
+                const PartialKernel partial = fresh                    ? tile.partial_assign
+                                              : op == Update::subtract ? tile.partial_subtract
+                                                                       : tile.partial_add;
+                tile.pack_b(shifted(b, pc, jc), steps, cols, b_pack);
                 for (const RowPart* part = parts; part != parts + count; ++part) {
                     const Index m = part->rows;
                     if (m == 0)
                         continue;
-                    const Index mc = balanced(m, variant.mc, variant.mr);
+                    const Index mc = balanced(m, blocks.mc, tile.mr);
                     for (Index ic = 0; ic < m; ic += mc) {
                         const Index rows = std::min(mc, m - ic);
-                        variant.pack_a(shifted(part->a, ic, pc), rows, steps, a_pack);
+                        tile.pack_a(shifted(part->a, ic, pc), rows, steps, a_pack);
                         update_block(kernel, partial, fresh, rows, cols, steps, shifted(part->c, ic, jc));
                     }
                 }
@@ -81,7 +80,7 @@ private:
     void update_block(MicroKernel kernel, PartialKernel partial, bool fresh, Index rows, Index cols,
                       Index steps, const Target& c)
     {
-        const Index mr = variant.mr, nr = variant.nr;
+        const Index mr = tile.mr, nr = tile.nr;
         const double* b_panel = b_pack;
         for (Index jr = 0; jr < cols; jr += nr, b_panel += steps * nr) {
             const double* a_panel = a_pack;
@@ -108,8 +107,8 @@ private:
     void update_edge(MicroKernel kernel, bool fresh, Index kc, const double* a_panel, const double* b_panel,
                      const Target& c, Index height, Index width)
     {
-        const Index mr = variant.mr, step = row_step(c);
-        for (Index j = 0; j < variant.nr; ++j) {
+        const Index mr = tile.mr, step = row_step(c);
+        for (Index j = 0; j < tile.nr; ++j) {
             double* tile = edge + j * mr;
             columns[j] = tile;
             for (Index i = 0; i < mr; ++i)
@@ -121,7 +120,8 @@ private:
                 column(c, j)[i * step] = edge[j * mr + i];
     }
 
-    const GemmVariant& variant;
+    const GemmTile& tile;
+    const GemmBlocks& blocks;
     const Update op;
     const Index n, k;   // C's columns and the steps
     const Index kc, nc; // this call's blocks; each part's rows take their own
@@ -158,11 +158,12 @@ bool without_terms(Update op, Index m, Index n, Index k, const Target& c)
 GemmWorkspace::GemmWorkspace(const GemmVariant& v, Index m, Index n, Index k) : gemm(v)
 {
     // The largest blocks any update of at most m x n x k takes (see balanced).
-    const Index mc = std::min(v.mc, round_up(m, v.mr)), kc = std::min(v.kc, k),
-                nc = std::min(v.nc, round_up(n, v.nr));
+    const GemmTile& t = v.tile;
+    const Index mc = std::min(v.blocks.mc, round_up(m, t.mr)), kc = std::min(v.blocks.kc, k),
+                nc = std::min(v.blocks.nc, round_up(n, t.nr));
     const Index a_size = round_up(mc * kc, line), b_size = round_up(kc * nc, line);
-    doubles.reset(new double[static_cast<std::size_t>(line + a_size + b_size + v.mr * v.nr)]);
-    columns.reset(new double*[static_cast<std::size_t>(v.nr)]);
+    doubles.reset(new double[static_cast<std::size_t>(line + a_size + b_size + t.mr * t.nr)]);
+    columns.reset(new double*[static_cast<std::size_t>(t.nr)]);
     a_block = on_line(doubles.get());
     b_block = a_block + a_size;
     edge_tile = b_block + b_size;
@@ -172,13 +173,14 @@ void update(GemmWorkspace& workspace, Update op, Index m, Index n, Index k, Oper
 {
     const RowPart part{m, a, c};
     if (!without_terms(op, m, n, k, c))
-        Blocked(workspace, op, n, k).run(&part, 1, b);
+        BlockedUpdate(workspace, op, n, k).run(&part, 1, b);
 }
 
-void update(GemmWorkspace& workspace, Update op, const RowPart (&parts)[2], Index n, Index k, Operand b)
+void update_row_parts(GemmWorkspace& workspace, Update op, const RowPart (&parts)[2], Index n, Index k,
+                      Operand b)
 {
     if (n > 0 && k > 0)
-        Blocked(workspace, op, n, k).run(parts, 2, b);
+        BlockedUpdate(workspace, op, n, k).run(parts, 2, b);
 }
 
 void update(const GemmVariant& variant, Update op, Index m, Index n, Index k, Operand a, Operand b, Target c)
@@ -187,12 +189,7 @@ void update(const GemmVariant& variant, Update op, Index m, Index n, Index k, Op
         return;
     GemmWorkspace workspace(variant, m, n, k);
     const RowPart part{m, a, c};
-    Blocked(workspace, op, n, k).run(&part, 1, b);
-}
-
-void update(Update op, Index m, Index n, Index k, Operand a, Operand b, Target c)
-{
-    update(active_kernels().gemm, op, m, n, k, a, b, c);
+    BlockedUpdate(workspace, op, n, k).run(&part, 1, b);
 }
 
 } // namespace kernels

@@ -26,7 +26,7 @@ public:
     double** tile() const { return columns.get(); } // a tile's nr column addresses
 
 private:
-    const GemmVariant& gemm;
+    const GemmVariant gemm;
     std::unique_ptr<double[]> doubles;
     std::unique_ptr<double*[]> columns;
     double *a_block, *b_block, *edge_tile;
@@ -46,8 +46,8 @@ struct RowPart {
 // Two adding or subtracting updates with the same B, each part's rows
 // c = c -/+ a * b as above, for the price of packing B's blocks once; each part at
 // most the workspace's size.
-void update(GemmWorkspace& workspace, Update op, const RowPart (&parts)[2], std::ptrdiff_t n,
-            std::ptrdiff_t k, Operand b);
+void update_row_parts(GemmWorkspace& workspace, Update op, const RowPart (&parts)[2], std::ptrdiff_t n,
+                      std::ptrdiff_t k, Operand b);
 
 } // namespace kernels
 } // namespace tarnvell

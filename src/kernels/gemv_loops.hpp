@@ -1,9 +1,9 @@
-// The loops of the matrix-vector kernels (gemv.hpp), templated on a lane type as
-// the small-shape loops are (small_shapes_loops.hpp), so that each instruction
-// set's file instantiates them with its own vectors: width columns per pass over
-// y, their values broadcast once per pass, vectors lanes of rows per step, so y is
-// loaded and stored once per width columns while the columns stream from memory
-// and the independent sums hide the add latency.
+// The loops of the matrix-vector kernels (gemv.hpp), templated on a lane type
+// (scalar_lane.hpp), so that each instruction set's file instantiates them with
+// its own vectors: width columns per pass over y, their values broadcast once per
+// pass, vectors lanes of rows per step, so y is loaded and stored once per width
+// columns while the columns stream from memory and the independent sums hide the
+// add latency.
 #ifndef TARNVELL_SRC_KERNELS_GEMV_LOOPS_HPP
 #define TARNVELL_SRC_KERNELS_GEMV_LOOPS_HPP
 

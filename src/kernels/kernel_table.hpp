@@ -1,5 +1,6 @@
-// The kernels of one instruction set as a table, and the tables this CPU runs, from
-// the registry (registry.cpp). Every table gives the same bits.
+// The kernels and tuning the library runs with: the table a configuration
+// (configs/) builds, and the tables this CPU runs, from the registry
+// (registry.cpp). Every table gives the same bits.
 #ifndef TARNVELL_SRC_KERNELS_KERNEL_TABLE_HPP
 #define TARNVELL_SRC_KERNELS_KERNEL_TABLE_HPP
 
@@ -9,26 +10,30 @@
 #include "kernels/elimination.hpp"
 #include "kernels/gemm.hpp"
 #include "kernels/gemv.hpp"
+#include "kernels/settings.hpp"
 #include "kernels/small_shapes.hpp"
 
 namespace tarnvell {
 namespace kernels {
 
+// A configuration's kernels, copied out of their kernel sets so that each is one
+// load away, and its settings.
 struct KernelTable {
-    const char* name; // the registry entry's, filled in by the registry
-    GemmVariant gemm;
-    GemvKernel gemv;
+    const char* name = nullptr; // the configuration's
+    GemmVariant gemm;           // the tile with settings.blocks
+    GemvKernel gemv = nullptr;
     ElementwiseKernels elementwise;
     EliminationKernels elimination;
-    SmallShapeKernels small;
-    // Steps per block of the blocked inversion: its delayed updates are products
-    // with as many steps, so the number follows the product's blocks.
-    int inversion_block_steps;
+    SmallProduct small_product = nullptr;
+    Settings settings;
 };
 
-// The table for this CPU: the widest instruction set it supports.
+// The table of the configuration chosen for this CPU (registry.cpp says how), chosen
+// at the first call, without allocating.
 const KernelTable& active_kernels();
-// Every table this CPU can run, in the registry's order: the portable one first.
+// The tables of every configuration whose instructions this CPU has, whatever CPU
+// they are tuned for, in the registry's order, a table equal to an earlier one left
+// out: what the kernel tests and benchmarks run.
 std::vector<KernelTable> available_kernels();
 
 } // namespace kernels

@@ -1,31 +1,18 @@
-// The loops of the small-shape kernels, templated on a lane type so that each
-// instruction set's file instantiates them with its own vectors. A lane L has
-//   L::type, L::width, load, store, broadcast, zero, add, sub, mul, div
-// where add(x, y) is x + y and so on, each one rounded operation per element.
+// The loops of the small-shape product (small_shapes.hpp), templated on lane types
+// (scalar_lane.hpp) so that each instruction set's file instantiates them with its
+// own vectors.
 #ifndef TARNVELL_SRC_KERNELS_SMALL_SHAPES_LOOPS_HPP
 #define TARNVELL_SRC_KERNELS_SMALL_SHAPES_LOOPS_HPP
 
 #include <cstddef>
+
+#include "kernels/scalar_lane.hpp"
 
 namespace tarnvell {
 namespace kernels {
 // Internal linkage: each variant's file gets its own copy, compiled with its own
 // instruction set, which the linker must not merge with another's.
 namespace {
-
-// Plain doubles, one at a time: the portable lane and every variant's last row.
-struct ScalarLane {
-    using type = double;
-    static constexpr std::ptrdiff_t width = 1;
-    static double load(const double* p) { return *p; }
-    static void store(double* p, double x) { *p = x; }
-    static double broadcast(double x) { return x; }
-    static double zero() { return 0.0; }
-    static double add(double x, double y) { return x + y; }
-    static double sub(double x, double y) { return x - y; }
-    static double mul(double x, double y) { return x * y; }
-    static double div(double x, double y) { return x / y; }
-};
 
 // Rows i0 to i0 + vectors * L::width - 1 of cols columns of C: the accumulators
 // stay in registers through all k steps, each step one load of A's column per
@@ -83,38 +70,28 @@ inline void product_rows(std::ptrdiff_t m, std::ptrdiff_t k, const double* const
     (narrower(Narrower()), ...);
 }
 
-// All of C, block_cols columns at a time and the rest one by one; Rows<cols>::run
-// covers the m rows of the columns it is given.
-template <int block_cols, template <int> class Rows>
-inline void product_columns(std::ptrdiff_t m, std::ptrdiff_t n, std::ptrdiff_t k, const double* const* a,
-                            const double* const* b, double* const* c)
+// The tiles that product_rows takes down the rows, widest first.
+template <class... Tiles> struct RowTiles {
+    template <int cols>
+    static void run(std::ptrdiff_t m, std::ptrdiff_t k, const double* const* a, const double* const* b,
+                    double* const* c)
+    {
+        product_rows<cols, Tiles...>(m, k, a, b, c);
+    }
+};
+
+// The SmallProduct: block_cols columns at a time down the rows in the tiles of
+// Block, then each remaining column in those of Column (with one column's
+// accumulators, taller tiles fit the registers).
+template <int block_cols, class Block, class Column>
+void small_product(std::ptrdiff_t m, std::ptrdiff_t n, std::ptrdiff_t k, const double* const* a,
+                   const double* const* b, double* const* c)
 {
     std::ptrdiff_t j = 0;
     for (; j + block_cols <= n; j += block_cols)
-        Rows<block_cols>::run(m, k, a, b + j, c + j);
+        Block::template run<block_cols>(m, k, a, b + j, c + j);
     for (; j < n; ++j)
-        Rows<1>::run(m, k, a, b + j, c + j);
-}
-
-// The Gauss-Jordan step of SmallShapeKernels::row_step, whole vectors from the
-// one holding begin.
-template <class L>
-inline void row_step(double* rows, std::ptrdiff_t n, std::ptrdiff_t stride, std::ptrdiff_t k,
-                     std::ptrdiff_t begin, double d)
-{
-    const std::ptrdiff_t q0 = begin / L::width * L::width;
-    double* pivot = rows + k * stride;
-    const typename L::type divisor = L::broadcast(d);
-    for (std::ptrdiff_t q = q0; q < stride; q += L::width)
-        L::store(pivot + q, L::div(L::load(pivot + q), divisor));
-    for (std::ptrdiff_t i = 0; i < n; ++i) {
-        if (i == k)
-            continue;
-        double* row = rows + i * stride;
-        const typename L::type f = L::broadcast(row[k]);
-        for (std::ptrdiff_t q = q0; q < stride; q += L::width)
-            L::store(row + q, L::sub(L::load(row + q), L::mul(L::load(pivot + q), f)));
-    }
+        Column::template run<1>(m, k, a, b + j, c + j);
 }
 
 } // namespace

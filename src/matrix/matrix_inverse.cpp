@@ -23,7 +23,7 @@ namespace {
 Matrix invert_by_rows(int n, const double* const* operand, const kernels::KernelTable& table)
 {
     inversion::RowInversion rows(n, operand);
-    if (rows.run(table.small) == inversion::Outcome::zero_pivot)
+    if (rows.run(table.elimination.row_step) == inversion::Outcome::zero_pivot)
         failure::raise(messages::zero_pivot);
     return Access::adopt(n, n, detail::build_columns(n, [&rows, n](int j) {
                              Vector column = Access::uninitialized(n);
@@ -65,7 +65,7 @@ Matrix Matrix::operator~() const
         failure::raise(messages::rectangle_inversion);
     const detail::ColumnPointers<const double> operand(*this);
     const kernels::KernelTable& table = kernels::active_kernels();
-    if (nrow <= table.small.inversion_limit)
+    if (nrow <= table.settings.rows_inversion_limit)
         return invert_by_rows(nrow, operand.data(), table);
     // Both ways write every element of the result before reading it.
     const int n = nrow;
@@ -74,7 +74,7 @@ Matrix Matrix::operator~() const
     std::vector<int> placement(static_cast<std::size_t>(n));
     inversion::Outcome outcome =
         inversion::invert_blocked(n, operand.data(), result.data(), placement.data(), table.gemm,
-                                  table.elimination, table.inversion_block_steps);
+                                  table.elimination, table.settings.inversion_block_steps);
     if (outcome == inversion::Outcome::inverted)
         put_in_place(Access::table(r), placement);
     // A non-finite pivot or multiplier: start again from the operand, the literal way.

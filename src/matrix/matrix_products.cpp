@@ -8,7 +8,6 @@
 #include "frame/access.hpp"
 #include "frame/failure.hpp"
 #include "frame/messages.hpp"
-#include "kernels/gemm.hpp"
 #include "kernels/kernel_table.hpp"
 #include "matrix/column_pointers.hpp"
 #include "matrix/column_table.hpp"
@@ -26,12 +25,12 @@ Vector Matrix::operator*(const Vector& v) const
     const int used = std::min(ncol, v.size());
     const ColumnPointers<const double> a_columns(*this);
     const kernels::KernelTable& table = kernels::active_kernels();
-    if (std::max(nrow, used) <= table.small.product_limit) {
+    if (std::max(nrow, used) <= table.settings.small_product_limit) {
         // A product with one column, written without being read first.
         Vector y = Access::uninitialized(nrow);
         const double* const v_column[] = {Access::data(v)};
         double* const y_column[] = {Access::data(y)};
-        table.small.product(nrow, 1, used, a_columns.data(), v_column, y_column);
+        table.small_product(nrow, 1, used, a_columns.data(), v_column, y_column);
         return y;
     }
     Vector y(nrow);
@@ -48,11 +47,11 @@ Matrix Matrix::operator*(const Matrix& b) const
     Matrix c = detail::uninitialized_matrix(nrow, b.ncol);
     const ColumnPointers<const double> a_columns(*this), b_columns(b);
     const ColumnPointers<double> c_columns(c);
-    const kernels::SmallShapeKernels& small = kernels::active_kernels().small;
-    if (std::max({nrow, ncol, b.ncol}) <= small.product_limit)
-        small.product(nrow, b.ncol, ncol, a_columns.data(), b_columns.data(), c_columns.data());
+    const kernels::KernelTable& table = kernels::active_kernels();
+    if (std::max({nrow, ncol, b.ncol}) <= table.settings.small_product_limit)
+        table.small_product(nrow, b.ncol, ncol, a_columns.data(), b_columns.data(), c_columns.data());
     else
-        kernels::update(kernels::Update::assign, nrow, b.ncol, ncol,
+        kernels::update(table.gemm, kernels::Update::assign, nrow, b.ncol, ncol,
                         kernels::Operand::table(a_columns.data()), kernels::Operand::table(b_columns.data()),
                         kernels::Target::table(c_columns.data()));
     return c;

@@ -20,12 +20,12 @@ using detail::Access;
 Vector SystemEq::SolveSystem() const
 {
     const int n = coefficients.rows();
-    const kernels::SmallShapeKernels& small = kernels::active_kernels().small;
-    if (n != coefficients.cols() || n > small.inversion_limit)
+    const kernels::KernelTable& table = kernels::active_kernels();
+    if (n != coefficients.cols() || n > table.settings.rows_inversion_limit)
         return ~coefficients * rightSide;
     const detail::ColumnPointers<const double> operand(coefficients);
     inversion::RowInversion rows(n, operand.data());
-    if (rows.run(small) == inversion::Outcome::zero_pivot)
+    if (rows.run(table.elimination.row_step) == inversion::Outcome::zero_pivot)
         failure::raise(messages::zero_pivot);
     if (rightSide.size() != n)
         failure::report(messages::matrix_vector_sizes);

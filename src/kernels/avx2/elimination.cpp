@@ -1,9 +1,10 @@
 // AVX2 elimination steps, four doubles per instruction (-mavx2 only). Multiply and
 // subtract stay separate instructions, each rounded, never FMA.
-#include "kernels/avx2/table.hpp"
+#include "kernels/avx2/kernel_set.hpp"
 
-#include "kernels/avx2/lanes.hpp"
 #include "kernels/elimination_loops.hpp"
+#include "kernels/row_step_loop.hpp"
+#include "kernels/x86_lanes.hpp"
 
 namespace tarnvell {
 namespace kernels {
@@ -12,7 +13,13 @@ namespace avx2 {
 // Steps four rows at a time in groups of four columns: four multipliers, f and one
 // column's values in flight fit the registers with room to spare. Sixteen values
 // of x stay in four registers through all the steps of subtract_rows.
-EliminationKernels elimination() { return {eliminate_columns<Lane4, 1>, subtract_rows<Lane4, 4>}; }
+constexpr EliminationKernels elimination = [] {
+    EliminationKernels kernels;
+    kernels.eliminate_columns = eliminate_columns<Lane4, 1>;
+    kernels.subtract_rows = subtract_rows<Lane4, 4>;
+    kernels.row_step = row_step<Lane4>;
+    return kernels;
+}();
 
 } // namespace avx2
 } // namespace kernels

@@ -11,17 +11,16 @@
 // its pointers and counters, leaving less room to catch up after a cache miss.
 // Here a pass of eight steps spends four (two pointer adds, a compare and a
 // branch); that made whole products 1% to 3% faster.
-#include "kernels/avx2/table.hpp"
+#include "kernels/avx2/kernel_set.hpp"
 
 #include "kernels/avx2/gemm_packing.hpp"
+#include "kernels/gemm_tile.hpp"
 
 namespace tarnvell {
 namespace kernels {
 namespace avx2 {
 
 namespace {
-
-constexpr std::ptrdiff_t mr = 8, nr = 6;
 
 // Registers: accumulators of column j in ymm(2j) (rows 0-3) and ymm(2j+1) (rows
 // 4-7); A's vectors in ymm12 and ymm13; B's broadcast in ymm14, which then takes
@@ -112,17 +111,24 @@ constexpr std::ptrdiff_t mr = 8, nr = 6;
 
 constexpr std::ptrdiff_t unrolled = 8; // steps per pass of TV_TILE's first loop
 
-template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double* b, double* const* c)
-{
-    const double* const end = a + kc / unrolled * unrolled * mr;
-    std::ptrdiff_t rest = kc % unrolled;
-    if constexpr (op == Update::assign)
-        TV_TILE(TV_ZERO_COLUMN, TV_ADD);
-    else if constexpr (op == Update::add)
-        TV_TILE(TV_LOAD_COLUMN, TV_ADD);
-    else
-        TV_TILE(TV_LOAD_COLUMN, TV_SUBTRACT);
-}
+struct Tile8x6 {
+    static constexpr std::ptrdiff_t mr = 8, nr = 6;
+    static constexpr bool masked = false;
+    static constexpr PackB pack_b_panels = pack_b_6_avx2;
+
+    template <Update op>
+    static void run(std::ptrdiff_t kc, const double* a, const double* b, double* const* c)
+    {
+        const double* const end = a + kc / unrolled * unrolled * mr;
+        std::ptrdiff_t rest = kc % unrolled;
+        if constexpr (op == Update::assign)
+            TV_TILE(TV_ZERO_COLUMN, TV_ADD);
+        else if constexpr (op == Update::add)
+            TV_TILE(TV_LOAD_COLUMN, TV_ADD);
+        else
+            TV_TILE(TV_LOAD_COLUMN, TV_SUBTRACT);
+    }
+};
 
 #undef TV_TILE
 #undef TV_EACH_COLUMN
@@ -136,24 +142,7 @@ template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double*
 
 } // namespace
 
-// Blocks: a 6 x 256 panel of B (12 KiB) stays in L1 while 8 x 256 panels of A
-// stream through it from a 144 x 256 block (288 KiB) held in L2. B's block is
-// 1032 columns wide (2 MiB), so that C's columns of one block stay in L3 from one
-// k block to the next up to about 2000 rows; narrower products pack A only once.
-GemmVariant gemm_8x6()
-{
-    return {"avx2 8x6",
-            mr,
-            nr,
-            144,
-            256,
-            1032,
-            tile<Update::add>,
-            tile<Update::subtract>,
-            tile<Update::assign>,
-            pack_a<mr>,
-            pack_b_6_avx2};
-}
+constexpr GemmTile tile_8x6 = gemm_tile<Tile8x6>();
 
 } // namespace avx2
 } // namespace kernels

@@ -1,9 +1,9 @@
 // AVX2 matrix-vector kernel (-mavx2 only): eight columns per pass over y and
 // sixteen rows per step in four 4-wide registers. Separate multiply and add.
-#include "kernels/avx2/table.hpp"
+#include "kernels/avx2/kernel_set.hpp"
 
-#include "kernels/avx2/lanes.hpp"
 #include "kernels/gemv_loops.hpp"
+#include "kernels/x86_lanes.hpp"
 
 namespace tarnvell {
 namespace kernels {

@@ -1,10 +1,11 @@
 // AVX-512 element-wise kernels, eight doubles per instruction (-mavx512f only).
 // Partial steps are masked: a masked-off lane is neither read nor written.
-#include "kernels/avx512/table.hpp"
+#include "kernels/avx512/kernel_set.hpp"
 
 #include <immintrin.h>
 
 #include "kernels/avx512/lanes.hpp"
+#include "kernels/elementwise_loops.hpp"
 
 namespace tarnvell {
 namespace kernels {
@@ -66,23 +67,16 @@ void scale(std::ptrdiff_t n, double factor, double* v)
     });
 }
 
-// The unordered "not equal" holds for unequal pairs and for any NaN, so 0.0 and
-// -0.0 match and NaN never does, as with the scalar comparison; only the loaded
-// lanes are compared. It stops at the first step with a difference.
-bool equal(std::ptrdiff_t n, const double* a, const double* b)
-{
-    std::ptrdiff_t i = 0;
-    for (; i + 8 <= n; i += 8)
-        if (_mm512_cmp_pd_mask(_mm512_loadu_pd(a + i), _mm512_loadu_pd(b + i), _CMP_NEQ_UQ) != 0)
-            return false;
-    const __mmask8 lanes = first_lanes(n - i);
-    return _mm512_mask_cmp_pd_mask(lanes, _mm512_maskz_loadu_pd(lanes, a + i),
-                                   _mm512_maskz_loadu_pd(lanes, b + i), _CMP_NEQ_UQ) == 0;
-}
-
 } // namespace
 
-ElementwiseKernels elementwise() { return {sum, difference, scale, equal}; }
+constexpr ElementwiseKernels elementwise = [] {
+    ElementwiseKernels kernels;
+    kernels.sum = sum;
+    kernels.difference = difference;
+    kernels.scale = scale;
+    kernels.equal = equal<Lane8, 1, true>;
+    return kernels;
+}();
 
 } // namespace avx512
 } // namespace kernels

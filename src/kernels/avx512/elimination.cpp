@@ -1,11 +1,12 @@
 // AVX-512 elimination steps, eight doubles per instruction (-mavx512f only).
 // Multiply and subtract stay separate instructions, each rounded, never FMA.
 // Partial steps are masked: a masked-off lane is neither read nor written.
-#include "kernels/avx512/table.hpp"
+#include "kernels/avx512/kernel_set.hpp"
 
 #include <immintrin.h>
 
 #include "kernels/avx512/lanes.hpp"
+#include "kernels/row_step_loop.hpp"
 
 namespace tarnvell {
 namespace kernels {
@@ -131,7 +132,13 @@ void subtract_rows(double* x, const double* rows, const double* factors, std::pt
 
 } // namespace
 
-EliminationKernels elimination() { return {eliminate_columns, subtract_rows}; }
+constexpr EliminationKernels elimination = [] {
+    EliminationKernels kernels;
+    kernels.eliminate_columns = eliminate_columns;
+    kernels.subtract_rows = subtract_rows;
+    kernels.row_step = row_step<Lane8>;
+    return kernels;
+}();
 
 } // namespace avx512
 } // namespace kernels

@@ -8,7 +8,7 @@
 //
 // Multiply and add (or subtract) are separate instructions, each rounded, as the
 // element order requires (-mavx512f only, never FMA).
-#include "kernels/avx512/table.hpp"
+#include "kernels/avx512/kernel_set.hpp"
 
 #include <immintrin.h>
 
@@ -16,6 +16,7 @@
 
 #include "kernels/avx512/gemm_packing.hpp"
 #include "kernels/avx512/lanes.hpp"
+#include "kernels/gemm_tile.hpp"
 
 namespace tarnvell {
 namespace kernels {
@@ -109,41 +110,28 @@ void rows_of_tile(std::ptrdiff_t kc, const double* a, const double* b, double* c
                 _mm512_mask_storeu_pd(c[j] + 8 * r, mask[r], acc[j][r]);
 }
 
-template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double* b, double* const* c)
-{
-    rows_of_tile<op, false>(kc, a, b, c, mr);
-}
+struct Tile24x8 {
+    static constexpr std::ptrdiff_t mr = avx512::mr, nr = avx512::nr;
+    static constexpr bool masked = true;
+    static constexpr PackB pack_b_panels = pack_b_8_avx512;
 
-template <Update op>
-void partial_tile(std::ptrdiff_t kc, const double* a, const double* b, double* const* c, std::ptrdiff_t rows)
-{
-    rows_of_tile<op, true>(kc, a, b, c, rows);
-}
+    template <Update op>
+    static void run(std::ptrdiff_t kc, const double* a, const double* b, double* const* c)
+    {
+        rows_of_tile<op, false>(kc, a, b, c, mr);
+    }
+
+    template <Update op>
+    static void run_rows(std::ptrdiff_t kc, const double* a, const double* b, double* const* c,
+                         std::ptrdiff_t rows)
+    {
+        rows_of_tile<op, true>(kc, a, b, c, rows);
+    }
+};
 
 } // namespace
 
-// Blocks: an 8 x 512 panel of B (32 KiB) stays in the 48 KiB L1 while 24 x 512
-// panels of A stream through it from a 144 x 512 block (576 KiB) held in the 1 MiB
-// L2 of AMD Zen 5; B's block is 1032 columns wide (4 MiB, in L3). Measured on that
-// CPU, the rate of a 1024 product is flat within a few percent from 96 to 240 rows
-// and 256 to 768 steps; other AVX-512 CPUs take the same sizes.
-GemmVariant gemm_24x8()
-{
-    return {"avx512 24x8",
-            mr,
-            nr,
-            144,
-            512,
-            1032,
-            tile<Update::add>,
-            tile<Update::subtract>,
-            tile<Update::assign>,
-            pack_a<mr>,
-            pack_b_8_avx512,
-            partial_tile<Update::add>,
-            partial_tile<Update::subtract>,
-            partial_tile<Update::assign>};
-}
+constexpr GemmTile tile_24x8 = gemm_tile<Tile24x8>();
 
 } // namespace avx512
 } // namespace kernels

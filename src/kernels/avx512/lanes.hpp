@@ -1,5 +1,6 @@
-// Masks of AVX-512 steps over a range of doubles, and steps that follow the cache
-// lines of an array.
+// The 8-wide lane of the loop templates (scalar_lane.hpp), masks of AVX-512 steps
+// over a range of doubles, and steps that follow the cache lines of an array.
+// Include only from a file compiled for AVX-512F.
 #ifndef TARNVELL_SRC_KERNELS_AVX512_LANES_HPP
 #define TARNVELL_SRC_KERNELS_AVX512_LANES_HPP
 
@@ -10,8 +11,25 @@
 
 namespace tarnvell {
 namespace kernels {
-// Internal linkage, as in small_shapes_loops.hpp.
+// Internal linkage, as in scalar_lane.hpp.
 namespace {
+
+struct Lane8 {
+    using type = __m512d;
+    static constexpr std::ptrdiff_t width = 8;
+    static __m512d load(const double* p) { return _mm512_loadu_pd(p); }
+    static void store(double* p, __m512d x) { _mm512_storeu_pd(p, x); }
+    static __m512d broadcast(double x) { return _mm512_set1_pd(x); }
+    static __m512d zero() { return _mm512_setzero_pd(); }
+    static __m512d add(__m512d x, __m512d y) { return _mm512_add_pd(x, y); }
+    static __m512d sub(__m512d x, __m512d y) { return _mm512_sub_pd(x, y); }
+    static __m512d mul(__m512d x, __m512d y) { return _mm512_mul_pd(x, y); }
+    static __m512d div(__m512d x, __m512d y) { return _mm512_div_pd(x, y); }
+    // The unordered "not equal" holds for unequal pairs and for any NaN.
+    static bool any_unequal(__m512d x, __m512d y) { return _mm512_cmp_pd_mask(x, y, _CMP_NEQ_UQ) != 0; }
+    // The same on a[0..count) and b[0..count), count < 8, reading only those.
+    static bool any_unequal_first(std::ptrdiff_t count, const double* a, const double* b);
+};
 
 // Lanes 0 to count - 1 of eight (none for count <= 0, all for count >= 8): a masked
 // load reads only those (a lane past the end of an array cannot fault) and a masked
@@ -19,6 +37,13 @@ namespace {
 inline __mmask8 first_lanes(std::ptrdiff_t count)
 {
     return count <= 0 ? 0 : count >= 8 ? 0xFF : static_cast<__mmask8>(0xFFu >> (8 - count));
+}
+
+inline bool Lane8::any_unequal_first(std::ptrdiff_t count, const double* a, const double* b)
+{
+    const __mmask8 lanes = first_lanes(count);
+    return _mm512_mask_cmp_pd_mask(lanes, _mm512_maskz_loadu_pd(lanes, a), _mm512_maskz_loadu_pd(lanes, b),
+                                   _CMP_NEQ_UQ) != 0;
 }
 
 // Values of p's 64-byte cache line before p[0] (p holds doubles, 8-byte aligned).

@@ -1,8 +1,9 @@
 // NEON elimination steps, two doubles per instruction. Multiply and subtract stay
 // separate instructions, each rounded, never fmls.
-#include "kernels/neon/table.hpp"
+#include "kernels/neon/kernel_set.hpp"
 
 #include "kernels/elimination_loops.hpp"
+#include "kernels/row_step_loop.hpp"
 #include "kernels/neon/lanes.hpp"
 
 namespace tarnvell {
@@ -13,7 +14,13 @@ namespace neon {
 // multipliers, f's two vectors and the values in flight use a third of the
 // registers. Sixteen values of x stay in eight registers through all the steps of
 // subtract_rows.
-EliminationKernels elimination() { return {eliminate_columns<Lane2, 2>, subtract_rows<Lane2, 8>}; }
+constexpr EliminationKernels elimination = [] {
+    EliminationKernels kernels;
+    kernels.eliminate_columns = eliminate_columns<Lane2, 2>;
+    kernels.subtract_rows = subtract_rows<Lane2, 8>;
+    kernels.row_step = row_step<Lane2>;
+    return kernels;
+}();
 
 } // namespace neon
 } // namespace kernels

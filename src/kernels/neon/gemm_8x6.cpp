@@ -11,8 +11,9 @@
 // schedules the same loop written with intrinsics (a load and a store of each per
 // step); here nothing leaves the registers inside the loop, and a pass of four
 // steps spends four instructions on its pointers and branch.
-#include "kernels/neon/table.hpp"
+#include "kernels/neon/kernel_set.hpp"
 
+#include "kernels/gemm_tile.hpp"
 #include "kernels/neon/gemm_packing.hpp"
 
 namespace tarnvell {
@@ -20,8 +21,6 @@ namespace kernels {
 namespace neon {
 
 namespace {
-
-constexpr std::ptrdiff_t mr = 8, nr = 6;
 
 // Registers: rows 2r and 2r + 1 of column j in v(4j + r); A's vectors in v24 to
 // v27; B's in v28 (columns 0 and 1), v29 (2 and 3) and v30 (4 and 5); the product
@@ -115,17 +114,24 @@ constexpr std::ptrdiff_t mr = 8, nr = 6;
 
 constexpr std::ptrdiff_t unrolled = 4; // steps per pass of TV_TILE's first loop
 
-template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double* b, double* const* c)
-{
-    const double* const end = a + kc / unrolled * unrolled * mr;
-    std::ptrdiff_t rest = kc % unrolled;
-    if constexpr (op == Update::assign)
-        TV_TILE(TV_ZERO_COLUMN, TV_ADD);
-    else if constexpr (op == Update::add)
-        TV_TILE(TV_LOAD_COLUMN, TV_ADD);
-    else
-        TV_TILE(TV_LOAD_COLUMN, TV_SUBTRACT);
-}
+struct Tile8x6 {
+    static constexpr std::ptrdiff_t mr = 8, nr = 6;
+    static constexpr bool masked = false;
+    static constexpr PackB pack_b_panels = pack_b_6_neon;
+
+    template <Update op>
+    static void run(std::ptrdiff_t kc, const double* a, const double* b, double* const* c)
+    {
+        const double* const end = a + kc / unrolled * unrolled * mr;
+        std::ptrdiff_t rest = kc % unrolled;
+        if constexpr (op == Update::assign)
+            TV_TILE(TV_ZERO_COLUMN, TV_ADD);
+        else if constexpr (op == Update::add)
+            TV_TILE(TV_LOAD_COLUMN, TV_ADD);
+        else
+            TV_TILE(TV_LOAD_COLUMN, TV_SUBTRACT);
+    }
+};
 
 #undef TV_TILE
 #undef TV_EACH_COLUMN
@@ -140,27 +146,7 @@ template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double*
 
 } // namespace
 
-// Blocks, for 64 KiB of L1 data cache and 1 MiB of L2 per core (Neoverse N1 and V1;
-// Apple M cores have 128 KiB of L1 and a larger shared L2): a 6 x 256 panel of B
-// (12 KiB) stays in L1 while 8 x 256 panels of A (16 KiB each) stream through it,
-// together well under half of L1, from a 192 x 256 block of A (384 KiB) that stays
-// in L2 with room for B's panels and C's tiles passing through. B's block is 1032
-// columns wide (2 MiB), read from the shared last-level cache once per block of A.
-// Chosen from the cache sizes, not measured on ARM hardware.
-GemmVariant gemm_8x6()
-{
-    return {"neon 8x6",
-            mr,
-            nr,
-            192,
-            256,
-            1032,
-            tile<Update::add>,
-            tile<Update::subtract>,
-            tile<Update::assign>,
-            pack_a<mr>,
-            pack_b_6_neon};
-}
+constexpr GemmTile tile_8x6 = gemm_tile<Tile8x6>();
 
 } // namespace neon
 } // namespace kernels

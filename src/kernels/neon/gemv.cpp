@@ -2,7 +2,7 @@
 // in four 2-wide registers. Separate multiply and add. With eight columns per pass
 // or sixteen rows per step, GCC 12 schedules the columns' loads so early that it
 // keeps values on the stack inside the loop.
-#include "kernels/neon/table.hpp"
+#include "kernels/neon/kernel_set.hpp"
 
 #include "kernels/gemv_loops.hpp"
 #include "kernels/neon/lanes.hpp"

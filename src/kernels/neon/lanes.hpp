@@ -1,4 +1,4 @@
-// The 2-wide lane of the small-shape loops (small_shapes_loops.hpp): one 128-bit
+// The 2-wide lane of the loop templates (scalar_lane.hpp): one 128-bit
 // Advanced SIMD register of two doubles.
 #ifndef TARNVELL_SRC_KERNELS_NEON_LANES_HPP
 #define TARNVELL_SRC_KERNELS_NEON_LANES_HPP
@@ -9,7 +9,7 @@
 
 namespace tarnvell {
 namespace kernels {
-// Internal linkage, as in small_shapes_loops.hpp.
+// Internal linkage, as in scalar_lane.hpp.
 namespace {
 
 struct Lane2 {
@@ -23,6 +23,12 @@ struct Lane2 {
     static float64x2_t sub(float64x2_t x, float64x2_t y) { return vsubq_f64(x, y); }
     static float64x2_t mul(float64x2_t x, float64x2_t y) { return vmulq_f64(x, y); }
     static float64x2_t div(float64x2_t x, float64x2_t y) { return vdivq_f64(x, y); }
+    // The ordered "equal" is all ones for equal pairs and zero for unequal ones and
+    // any NaN; its smallest 32-bit part is zero when any pair differs.
+    static bool any_unequal(float64x2_t x, float64x2_t y)
+    {
+        return vminvq_u32(vreinterpretq_u32_u64(vceqq_f64(x, y))) == 0;
+    }
 };
 
 } // namespace

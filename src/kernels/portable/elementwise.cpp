@@ -1,5 +1,8 @@
 // Portable element-wise kernels: plain loops that the compiler vectorises.
-#include "kernels/portable/table.hpp"
+#include "kernels/portable/kernel_set.hpp"
+
+#include "kernels/elementwise_loops.hpp"
+#include "kernels/scalar_lane.hpp"
 
 namespace tarnvell {
 namespace kernels {
@@ -25,28 +28,18 @@ void scale(std::ptrdiff_t n, double factor, double* v)
         v[i] = factor * v[i];
 }
 
-// Compares blocks of eight without stopping inside a block, so the comparisons
-// vectorise; the answer is the same as stopping at the first difference.
-bool equal(std::ptrdiff_t n, const double* a, const double* b)
-{
-    constexpr std::ptrdiff_t block = 8;
-    std::ptrdiff_t i = 0;
-    for (; i + block <= n; i += block) {
-        bool same = true;
-        for (std::ptrdiff_t e = 0; e < block; ++e)
-            same &= a[i + e] == b[i + e];
-        if (!same)
-            return false;
-    }
-    for (; i < n; ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
-}
-
 } // namespace
 
-ElementwiseKernels elementwise() { return {sum, difference, scale, equal}; }
+// Blocks of eight compared without stopping inside a block, so the comparisons
+// vectorise; the answer is the same as stopping at the first difference.
+constexpr ElementwiseKernels elementwise = [] {
+    ElementwiseKernels kernels;
+    kernels.sum = sum;
+    kernels.difference = difference;
+    kernels.scale = scale;
+    kernels.equal = equal<ScalarLane, 8>;
+    return kernels;
+}();
 
 } // namespace portable
 } // namespace kernels

@@ -1,8 +1,9 @@
 // The elimination steps as the scalar loops, vectorised by the compiler at the
 // baseline instruction set.
-#include "kernels/portable/table.hpp"
+#include "kernels/portable/kernel_set.hpp"
 
-#include "kernels/column_elimination.hpp"
+#include "kernels/row_step_loop.hpp"
+#include "kernels/scalar_lane.hpp"
 
 namespace tarnvell {
 namespace kernels {
@@ -10,8 +11,8 @@ namespace portable {
 
 namespace {
 
-void eliminate(const StepColumn* columns, std::ptrdiff_t count, const double* f, std::ptrdiff_t k,
-               std::ptrdiff_t n)
+void eliminate_each_column(const StepColumn* columns, std::ptrdiff_t count, const double* f, std::ptrdiff_t k,
+                           std::ptrdiff_t n)
 {
     for (std::ptrdiff_t c = 0; c < count; ++c) {
         const StepColumn& column = columns[c];
@@ -22,15 +23,42 @@ void eliminate(const StepColumn* columns, std::ptrdiff_t count, const double* f,
     }
 }
 
-void subtract(double* x, const double* rows, const double* factors, std::ptrdiff_t factor_step,
-              std::ptrdiff_t steps, std::ptrdiff_t count)
+// Rows of several steps at once, across the columns of a strip stored row after row
+// (EliminationKernels::subtract_rows). Eight values of x stay in registers through
+// all the steps, so each is loaded and stored once; they are spelled out one by one
+// because the compiler vectorises that form fully and an array of them only in part.
+void subtract_rows_spelled_out(double* x, const double* rows, const double* factors,
+                               std::ptrdiff_t factor_step, std::ptrdiff_t steps, std::ptrdiff_t count)
 {
-    subtract_rows(x, rows, factors, factor_step, steps, count);
+    std::ptrdiff_t q0 = 0;
+    for (; q0 + 8 <= count; q0 += 8) {
+        double x0 = x[q0], x1 = x[q0 + 1], x2 = x[q0 + 2], x3 = x[q0 + 3];
+        double x4 = x[q0 + 4], x5 = x[q0 + 5], x6 = x[q0 + 6], x7 = x[q0 + 7];
+        const double* row = rows + q0;
+        for (std::ptrdiff_t t = 0; t < steps; ++t, row += count) {
+            const double f = factors[t * factor_step];
+            x0 = x0 - row[0] * f, x1 = x1 - row[1] * f, x2 = x2 - row[2] * f, x3 = x3 - row[3] * f;
+            x4 = x4 - row[4] * f, x5 = x5 - row[5] * f, x6 = x6 - row[6] * f, x7 = x7 - row[7] * f;
+        }
+        x[q0] = x0, x[q0 + 1] = x1, x[q0 + 2] = x2, x[q0 + 3] = x3;
+        x[q0 + 4] = x4, x[q0 + 5] = x5, x[q0 + 6] = x6, x[q0 + 7] = x7;
+    }
+    for (std::ptrdiff_t t = 0; t < steps; ++t) {
+        const double f = factors[t * factor_step];
+        for (std::ptrdiff_t q = q0; q < count; ++q)
+            x[q] = x[q] - rows[t * count + q] * f;
+    }
 }
 
 } // namespace
 
-EliminationKernels elimination() { return {eliminate, subtract}; }
+constexpr EliminationKernels elimination = [] {
+    EliminationKernels kernels;
+    kernels.eliminate_columns = eliminate_each_column;
+    kernels.subtract_rows = subtract_rows_spelled_out;
+    kernels.row_step = row_step<ScalarLane>;
+    return kernels;
+}();
 
 } // namespace portable
 } // namespace kernels

@@ -1,6 +1,6 @@
 // Portable matrix-vector kernel: four columns per pass over y, in plain C++ that
 // the compiler vectorises over the rows.
-#include "kernels/portable/table.hpp"
+#include "kernels/portable/kernel_set.hpp"
 
 namespace tarnvell {
 namespace kernels {

@@ -1,8 +1,9 @@
 // SIMD128 elimination steps, two doubles per instruction (-msimd128 only).
 // Multiply and subtract stay separate instructions, each rounded.
-#include "kernels/simd128/table.hpp"
+#include "kernels/simd128/kernel_set.hpp"
 
 #include "kernels/elimination_loops.hpp"
+#include "kernels/row_step_loop.hpp"
 #include "kernels/simd128/lanes.hpp"
 
 namespace tarnvell {
@@ -11,7 +12,13 @@ namespace simd128 {
 
 // Steps two rows at a time in groups of four columns; eight values of x stay in
 // four registers through all the steps of subtract_rows.
-EliminationKernels elimination() { return {eliminate_columns<Lane2, 1>, subtract_rows<Lane2, 4>}; }
+constexpr EliminationKernels elimination = [] {
+    EliminationKernels kernels;
+    kernels.eliminate_columns = eliminate_columns<Lane2, 1>;
+    kernels.subtract_rows = subtract_rows<Lane2, 4>;
+    kernels.row_step = row_step<Lane2>;
+    return kernels;
+}();
 
 } // namespace simd128
 } // namespace kernels

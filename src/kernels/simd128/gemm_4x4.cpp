@@ -3,9 +3,9 @@
 // splat and a product beside them that is twelve of the sixteen vector registers
 // x86-64 engines map v128 onto, so the tile stays in registers. Multiply and add
 // (or subtract) are separate f64x2 instructions, each rounded.
-#include "kernels/simd128/table.hpp"
+#include "kernels/simd128/kernel_set.hpp"
 
-#include "kernels/gemm_packing.hpp"
+#include "kernels/gemm_tile.hpp"
 #include "kernels/simd128/lanes.hpp"
 
 namespace tarnvell {
@@ -14,9 +14,16 @@ namespace simd128 {
 
 namespace {
 
-constexpr std::ptrdiff_t mr = 4, nr = 4;
+struct Tile4x4 {
+    static constexpr std::ptrdiff_t mr = 4, nr = 4;
+    static constexpr bool masked = false;
+    static constexpr PackB pack_b_panels = pack_b<nr>;
 
-template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double* b, double* const* c)
+    template <Update op>
+    static void run(std::ptrdiff_t kc, const double* a, const double* b, double* const* c);
+};
+
+template <Update op> void Tile4x4::run(std::ptrdiff_t kc, const double* a, const double* b, double* const* c)
 {
     v128_t acc[nr][2];
     for (std::ptrdiff_t j = 0; j < nr; ++j)
@@ -42,22 +49,7 @@ template <Update op> void tile(std::ptrdiff_t kc, const double* a, const double*
 
 } // namespace
 
-// Blocks as the portable 4 x 4 tile's: a 4 x 256 panel of B (8 KiB) in L1, A's
-// 128 x 256 block (256 KiB) in L2.
-GemmVariant gemm_4x4()
-{
-    return {"simd128 4x4",
-            mr,
-            nr,
-            128,
-            256,
-            1024,
-            tile<Update::add>,
-            tile<Update::subtract>,
-            tile<Update::assign>,
-            pack_a<mr>,
-            pack_b<nr>};
-}
+constexpr GemmTile tile_4x4 = gemm_tile<Tile4x4>();
 
 } // namespace simd128
 } // namespace kernels

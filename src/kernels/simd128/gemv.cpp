@@ -1,6 +1,6 @@
 // SIMD128 matrix-vector kernel (-msimd128 only): eight columns per pass over y and
 // eight rows per step in four 2-wide registers. Separate multiply and add.
-#include "kernels/simd128/table.hpp"
+#include "kernels/simd128/kernel_set.hpp"
 
 #include "kernels/gemv_loops.hpp"
 #include "kernels/simd128/lanes.hpp"

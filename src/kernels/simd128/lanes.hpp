@@ -1,4 +1,4 @@
-// The 2-wide lane of the small-shape loops (small_shapes_loops.hpp) in SIMD128.
+// The 2-wide lane of the loop templates (scalar_lane.hpp) in SIMD128.
 // Each operation is one f64x2 instruction, rounded per element: multiplies and
 // adds stay separate, never a relaxed (fused) multiply-add. Include only from a
 // file compiled with -msimd128.
@@ -11,7 +11,7 @@
 
 namespace tarnvell {
 namespace kernels {
-// Internal linkage, as in small_shapes_loops.hpp.
+// Internal linkage, as in scalar_lane.hpp.
 namespace {
 
 struct Lane2 {
@@ -25,6 +25,8 @@ struct Lane2 {
     static v128_t sub(v128_t x, v128_t y) { return wasm_f64x2_sub(x, y); }
     static v128_t mul(v128_t x, v128_t y) { return wasm_f64x2_mul(x, y); }
     static v128_t div(v128_t x, v128_t y) { return wasm_f64x2_div(x, y); }
+    // f64x2.ne holds for unequal pairs and for any NaN.
+    static bool any_unequal(v128_t x, v128_t y) { return wasm_v128_any_true(wasm_f64x2_ne(x, y)); }
 };
 
 } // namespace

@@ -32,7 +32,7 @@ Outcome invert_literal(int n, const double* const* operand, double* const* resul
 // literal way then applies.
 Outcome invert_blocked(int n, const double* const* operand, double* const* result, int* placement,
                        const kernels::GemmVariant& gemm, const kernels::EliminationKernels& elimination,
-                       int block_steps);
+                       std::ptrdiff_t block_steps);
 
 } // namespace inversion
 } // namespace tarnvell

@@ -52,11 +52,11 @@ std::unique_ptr<double[]> buffer(Index count)
     return std::unique_ptr<double[]>(new double[static_cast<std::size_t>(count)]);
 }
 
-class Blocked {
+class BlockedInversion {
 public:
-    Blocked(Index size, const double* const* operand, double* const* result, int* placement,
-            const kernels::GemmVariant& gemm, const kernels::EliminationKernels& elimination,
-            Index block_steps)
+    BlockedInversion(Index size, const double* const* operand, double* const* result, int* placement,
+                     const kernels::GemmVariant& gemm, const kernels::EliminationKernels& elimination,
+                     Index block_steps)
         : n(size), block(std::min(block_steps, std::max<Index>(size, 1))), x(result), placement(placement),
           elimination(elimination), products(gemm, n, n, block), multipliers(buffer(block * n)),
           shared(buffer(n)), pivot_rows(buffer(block * n)), late(static_cast<std::size_t>(n)),
@@ -193,8 +193,8 @@ private:
         const kernels::RowPart parts[2] = {
             {k0, kernels::Operand::strided(f(k0), 1, n), kernels::Target::table(late)},
             {n - k1, kernels::Operand::strided(f(k0) + k1, 1, n), kernels::Target::table(late, k1)}};
-        kernels::update(products, kernels::Update::subtract, parts, count, k1 - k0,
-                        kernels::Operand::strided(strip, count, 1));
+        kernels::update_row_parts(products, kernels::Update::subtract, parts, count, k1 - k0,
+                                  kernels::Operand::strided(strip, count, 1));
         update_pivot_rows(strip, count, k0, k0, k1);
         return_pivot_rows(strip, k0, k1, late, count);
     }
@@ -359,9 +359,9 @@ private:
 
 Outcome invert_blocked(int n, const double* const* operand, double* const* result, int* placement,
                        const kernels::GemmVariant& gemm, const kernels::EliminationKernels& elimination,
-                       int block_steps)
+                       std::ptrdiff_t block_steps)
 {
-    return Blocked(n, operand, result, placement, gemm, elimination, block_steps).run();
+    return BlockedInversion(n, operand, result, placement, gemm, elimination, block_steps).run();
 }
 
 } // namespace inversion

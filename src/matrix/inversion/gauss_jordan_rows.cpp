@@ -30,7 +30,7 @@ RowInversion::RowInversion(int size, const double* const* operand)
     }
 }
 
-Outcome RowInversion::run(const kernels::SmallShapeKernels& kernels)
+Outcome RowInversion::run(decltype(kernels::EliminationKernels::row_step) row_step)
 {
     double* const rows = table.get();
     for (std::ptrdiff_t k = 0; k < n; ++k) {
@@ -40,7 +40,7 @@ Outcome RowInversion::run(const kernels::SmallShapeKernels& kernels)
         const double d = rows[k * stride + k];
         if (d == 0.0)
             return Outcome::zero_pivot;
-        kernels.row_step(rows, n, stride, k, k + 1, d);
+        row_step(rows, n, stride, k, k + 1, d);
     }
     return Outcome::inverted;
 }

@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "kernels/small_shapes.hpp"
+#include "kernels/elimination.hpp"
 #include "matrix/inversion/gauss_jordan.hpp"
 
 namespace tarnvell {
@@ -23,9 +23,9 @@ public:
     // The table for the operand's n columns: W a copy of them, R the identity.
     RowInversion(int n, const double* const* operand);
 
-    // Every step, each row operation through the given kernel; zero_pivot at the
-    // first pivot that is exactly 0.0, otherwise inverted.
-    Outcome run(const kernels::SmallShapeKernels& kernels);
+    // Every step, each through the given kernel (EliminationKernels::row_step);
+    // zero_pivot at the first pivot that is exactly 0.0, otherwise inverted.
+    Outcome run(decltype(kernels::EliminationKernels::row_step) row_step);
 
     // Element (i, j) of R, the inverse once run has inverted.
     double inverse(std::ptrdiff_t i, std::ptrdiff_t j) const { return table.get()[i * stride + n + j]; }

@@ -1,7 +1,8 @@
-// The 4- and 2-wide lanes of the small-shape loops (small_shapes_loops.hpp).
-// Include only from a file compiled for AVX2 or wider.
-#ifndef TARNVELL_SRC_KERNELS_AVX2_LANES_HPP
-#define TARNVELL_SRC_KERNELS_AVX2_LANES_HPP
+// The 4- and 2-wide x86 lanes of the loop templates (scalar_lane.hpp), which the
+// AVX2 and AVX-512 kernel sets share. Include only from a file compiled for AVX2 or
+// wider.
+#ifndef TARNVELL_SRC_KERNELS_X86_LANES_HPP
+#define TARNVELL_SRC_KERNELS_X86_LANES_HPP
 
 #include <immintrin.h>
 
@@ -9,7 +10,7 @@
 
 namespace tarnvell {
 namespace kernels {
-// Internal linkage, as in small_shapes_loops.hpp.
+// Internal linkage, as in scalar_lane.hpp.
 namespace {
 
 struct Lane4 {
@@ -23,6 +24,11 @@ struct Lane4 {
     static __m256d sub(__m256d x, __m256d y) { return _mm256_sub_pd(x, y); }
     static __m256d mul(__m256d x, __m256d y) { return _mm256_mul_pd(x, y); }
     static __m256d div(__m256d x, __m256d y) { return _mm256_div_pd(x, y); }
+    // The unordered "not equal" holds for unequal pairs and for any NaN.
+    static bool any_unequal(__m256d x, __m256d y)
+    {
+        return _mm256_movemask_pd(_mm256_cmp_pd(x, y, _CMP_NEQ_UQ)) != 0;
+    }
 };
 
 struct Lane2 {
@@ -36,6 +42,7 @@ struct Lane2 {
     static __m128d sub(__m128d x, __m128d y) { return _mm_sub_pd(x, y); }
     static __m128d mul(__m128d x, __m128d y) { return _mm_mul_pd(x, y); }
     static __m128d div(__m128d x, __m128d y) { return _mm_div_pd(x, y); }
+    static bool any_unequal(__m128d x, __m128d y) { return _mm_movemask_pd(_mm_cmpneq_pd(x, y)) != 0; }
 };
 
 } // namespace

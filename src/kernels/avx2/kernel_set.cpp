@@ -1,0 +1,19 @@
+#include "kernels/avx2/kernel_set.hpp"
+
+namespace tarnvell {
+namespace kernels {
+namespace avx2 {
+
+constexpr KernelSet kernel_set = [] {
+    KernelSet set;
+    set.tile = &tile_8x6;
+    set.gemv = gemv;
+    set.elementwise = &elementwise;
+    set.elimination = &elimination;
+    set.small_product = small_product;
+    return set;
+}();
+
+} // namespace avx2
+} // namespace kernels
+} // namespace tarnvell

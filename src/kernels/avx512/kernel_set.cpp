@@ -1,0 +1,18 @@
+#include "kernels/avx512/kernel_set.hpp"
+
+namespace tarnvell {
+namespace kernels {
+namespace avx512 {
+
+constexpr KernelSet kernel_set = [] {
+    KernelSet set;
+    set.tile = &tile_24x8;
+    set.elementwise = &elementwise;
+    set.elimination = &elimination;
+    set.small_product = small_product;
+    return set;
+}();
+
+} // namespace avx512
+} // namespace kernels
+} // namespace tarnvell

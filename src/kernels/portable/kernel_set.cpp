@@ -1,0 +1,19 @@
+#include "kernels/portable/kernel_set.hpp"
+
+namespace tarnvell {
+namespace kernels {
+namespace portable {
+
+constexpr KernelSet kernel_set = [] {
+    KernelSet set;
+    set.tile = &tile_4x4;
+    set.gemv = gemv;
+    set.elementwise = &elementwise;
+    set.elimination = &elimination;
+    set.small_product = small_product;
+    return set;
+}();
+
+} // namespace portable
+} // namespace kernels
+} // namespace tarnvell

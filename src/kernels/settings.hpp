@@ -1,0 +1,30 @@
+// A configuration's tuning: the numbers that choose blocks and paths. None of them
+// changes a result, only how fast it comes.
+#ifndef TARNVELL_SRC_KERNELS_SETTINGS_HPP
+#define TARNVELL_SRC_KERNELS_SETTINGS_HPP
+
+#include <cstddef>
+
+#include "kernels/gemm.hpp"
+
+namespace tarnvell {
+namespace kernels {
+
+struct Settings {
+    // The blocked product's cache blocks.
+    GemmBlocks blocks;
+    // Largest m, n and k the small-shape product takes; larger products go through
+    // the blocked driver, larger matrix-vector products through the gemv kernel.
+    std::ptrdiff_t small_product_limit = 0;
+    // Largest n inverted (and solved) the rows way; larger matrices go the blocked
+    // way.
+    std::ptrdiff_t rows_inversion_limit = 0;
+    // Steps per block of the blocked inversion: its delayed updates are products
+    // with as many steps, so the number follows the product's blocks.
+    std::ptrdiff_t inversion_block_steps = 0;
+};
+
+} // namespace kernels
+} // namespace tarnvell
+
+#endif
