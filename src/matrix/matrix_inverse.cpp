@@ -24,13 +24,11 @@ namespace {
 // result.
 bool by_rows(int n, const kernels::KernelTable& table) { return n <= table.settings.rows_inversion_limit; }
 
-// The rows way's table, run; raises at a zero pivot.
-inversion::RowInversion invert_by_rows(int n, const double* const* operand, const kernels::KernelTable& table)
+// Runs the rows way's table; raises at a zero pivot.
+void run_by_rows(inversion::RowInversion& rows, const kernels::KernelTable& table)
 {
-    inversion::RowInversion rows(n, operand);
     if (rows.run(table.elimination.row_step) == inversion::Outcome::zero_pivot)
         failure::raise(messages::zero_pivot);
-    return rows;
 }
 
 // Element (i, j) of the rows way's inverse to result[j][i * step].
@@ -94,7 +92,8 @@ Matrix Matrix::operator~() const
     const kernels::KernelTable& table = kernels::active_kernels();
     if (!by_rows(nrow, table))
         return invert_blocked(nrow, operand.data(), table);
-    const inversion::RowInversion rows = invert_by_rows(nrow, operand.data(), table);
+    inversion::RowInversion rows(nrow, operand.data());
+    run_by_rows(rows, table);
     Matrix r = detail::uninitialized_matrix(nrow, nrow);
     const detail::ColumnPointers<double> result(r);
     write_inverse(rows, nrow, result.data(), 1);
@@ -108,7 +107,9 @@ void detail::invert_into(int rows, int cols, const double* const* operand, doubl
         failure::raise(messages::rectangle_inversion);
     const kernels::KernelTable& table = kernels::active_kernels();
     if (by_rows(rows, table)) {
-        write_inverse(invert_by_rows(rows, operand, table), rows, result, step);
+        inversion::RowInversion inversion(rows, operand);
+        run_by_rows(inversion, table);
+        write_inverse(inversion, rows, result, step);
         return;
     }
     const Matrix r = invert_blocked(rows, operand, table);
