@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "kernels/kernel_table.hpp"
+#include "matrix/inverse_into.hpp"
 #include "matrix/inversion/gauss_jordan.hpp"
 #include "matrix/inversion/gauss_jordan_rows.hpp"
 #include "support/bits.hpp"
@@ -129,6 +130,37 @@ void expect_operator_matches(const reference::Mat& a, const reference::Inverse& 
     EXPECT_TRUE(same_bits_as(operand, a)) << "the operand changed";
 }
 
+// The entry for the caller's storage, into columns and into rows: operator~'s value
+// (the reference's), or its thrown text with the result unwritten.
+void expect_entry_matches(const reference::Mat& a, const reference::Inverse& want)
+{
+    const int n = a.rows;
+    std::vector<const double*> operand;
+    for (const reference::Vec& c : a.columns)
+        operand.push_back(c.data());
+    const double unwritten = std::numeric_limits<double>::quiet_NaN();
+    for (const std::ptrdiff_t step : {std::ptrdiff_t{1}, std::ptrdiff_t{n}}) {
+        SCOPED_TRACE(step == 1 ? "into columns" : "into rows");
+        std::vector<double> storage(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), unwritten);
+        std::vector<double*> result;
+        for (int j = 0; j < n; ++j)
+            result.push_back(storage.data() + (step == 1 ? j * n : j));
+        try {
+            tarnvell::detail::invert_into(n, n, operand.data(), result.data(), step);
+            EXPECT_EQ(want.thrown, "");
+        } catch (const char* message) {
+            EXPECT_EQ(want.thrown, message);
+            EXPECT_TRUE(std::all_of(storage.begin(), storage.end(), [](double x) { return std::isnan(x); }));
+            continue;
+        }
+        reference::Mat got(n, n);
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i)
+                got.at(i, j) = result[static_cast<std::size_t>(j)][i * step];
+        EXPECT_TRUE(same_bits_as(support::to_library(got), want.value));
+    }
+}
+
 // SolveSystem, which inverts small systems in the rows way's table and larger ones
 // through operator~: the reference's solution, or its thrown text.
 void expect_solution_matches(const reference::Mat& a)
@@ -152,6 +184,7 @@ void expect_all_match(const reference::Mat& a, bool finite_steps)
         expect_path_matches(path, a, want, finite_steps);
     }
     expect_operator_matches(a, want);
+    expect_entry_matches(a, want);
     expect_solution_matches(a);
 }
 
@@ -251,6 +284,21 @@ TEST(InversionPaths, NonFiniteValues)
 
 // 401 is a block of 384 steps (the AVX-512 configurations') and a remainder, 201
 // two blocks of 96 (AVX2's) and a remainder; 40 steps a block takes every size through several.
+TEST(InversionPaths, RectangleIntoStorage)
+{
+    const double column[] = {1.0, 2.0};
+    const double* operand[] = {column};
+    double unwritten = 7.0;
+    double* result[] = {&unwritten};
+    try {
+        tarnvell::detail::invert_into(2, 1, operand, result, 1);
+        ADD_FAILURE() << "no throw";
+    } catch (const char* message) {
+        EXPECT_EQ(std::string(message), "The inversion of the rectangle matrix");
+    }
+    EXPECT_EQ(unwritten, 7.0);
+}
+
 TEST(InversionPaths, LargerThanSeveralBlocks)
 {
     Generator gen(15);

@@ -6,6 +6,7 @@
 
 #include "columns.hpp"
 #include "functions.hpp"
+#include "matrix/inverse_into.hpp"
 #include "operand_copies.hpp"
 #include "operands.hpp"
 #include "results.hpp"
@@ -46,18 +47,40 @@ py::object inv(py::handle a_object)
     const py::array a = real_array(a_object, "inv", "a");
     check_square(a, "inv");
     const py::ssize_t n = a.shape(a.ndim() - 1);
+    const int size = static_cast<int>(n);
     const Stack stack = stack_of(a);
+    const std::vector<py::ssize_t> shape(a.shape(), a.shape() + a.ndim());
     OperandCopies copies;
-    tarnvell::Matrix& copy = copies.matrix(0, static_cast<int>(n), static_cast<int>(n));
-    const auto inverse = [&](std::size_t t) {
-        copy_into(matrix_at(a, stack.first[t]), copy);
-        return ~copy;
-    };
-    const auto window = [n](py::array_t<double>& result, std::size_t t) {
-        return result_matrix(result, static_cast<std::ptrdiff_t>(t), n, n);
-    };
-    return stack_results(stack.size(), std::vector<py::ssize_t>(a.shape(), a.shape() + a.ndim()), inverse,
-                         window);
+    tarnvell::Matrix& copy = copies.matrix(0, size, size);
+    if (stack.size() == 1) {
+        const auto inverse = [&](std::size_t) {
+            copy_into(matrix_at(a, 0), copy);
+            return ~copy;
+        };
+        const auto window = [n](py::array_t<double>& result, std::size_t) {
+            return result_matrix(result, 0, n, n);
+        };
+        return stack_results(1, shape, inverse, window);
+    }
+    // A stack: each inverse written by the library straight into its rows of the
+    // result, which saves a result Matrix and its copy per matrix.
+    py::array_t<double> result = new_result(shape);
+    double* const out = result.mutable_data();
+    {
+        py::gil_scoped_release released;
+        std::vector<const double*> operand(static_cast<std::size_t>(n));
+        for (int j = 0; j < size; ++j)
+            operand[static_cast<std::size_t>(j)] = &copy(0, j);
+        std::vector<double*> columns(operand.size());
+        for (std::size_t t = 0; t < stack.size(); ++t) {
+            copy_into(matrix_at(a, stack.first[t]), copy);
+            double* const matrix = out + static_cast<std::ptrdiff_t>(t) * n * n;
+            for (std::size_t j = 0; j < columns.size(); ++j)
+                columns[j] = matrix + static_cast<std::ptrdiff_t>(j);
+            tarnvell::detail::invert_into(size, size, operand.data(), columns.data(), n);
+        }
+    }
+    return result;
 }
 
 py::object solve(py::handle a_object, py::handle b_object)

@@ -73,7 +73,10 @@ def test_matmul_of_vectors_is_the_dot_product():
     assert_same_bits(tarnvell.matmul(x, y), tarnvell.dot(x, y))
 
 
-@pytest.mark.parametrize("shape", [(1, 1), (3, 3), (4, 3, 3), (2, 3, 5, 5), (0, 4, 4), (0, 0), (2, 0, 0)])
+# (2, 70, 70) is a stack beyond the rows way's sizes.
+@pytest.mark.parametrize(
+    "shape", [(1, 1), (3, 3), (4, 3, 3), (2, 3, 5, 5), (2, 70, 70), (0, 4, 4), (0, 0), (2, 0, 0)]
+)
 def test_inv_stacks(shape):
     a = invertible(shape)
     r = tarnvell.inv(a)

@@ -2,25 +2,29 @@
 #include <tarnvell/tarnvell.h>
 
 #include <cstddef>
+#include <vector>
 
-#include "c_interface/arrays.hpp"
 #include "c_interface/guard.hpp"
-#include "matrix/column_table.hpp"
+#include "matrix/inverse_into.hpp"
 
 using namespace tarnvell;
 using namespace tarnvell::c_interface;
 
 namespace {
 
-// The inverses of count n x n matrices laid one after another. One operand matrix
-// serves them all, saving its 2 n + 1 allocations per matrix.
+// The inverses of count n x n matrices laid one after another, each read and written
+// by the library straight from a into result, without a Matrix of their own.
 void invert_each(int count, int n, const double* a, double* result)
 {
     const std::ptrdiff_t size = static_cast<std::ptrdiff_t>(n) * n;
-    Matrix operand = detail::uninitialized_matrix(n, n);
+    std::vector<const double*> operand(static_cast<std::size_t>(n));
+    std::vector<double*> columns(static_cast<std::size_t>(n));
     for (int k = 0; k < count; ++k) {
-        load(operand, a + k * size);
-        store(~operand, result + k * size);
+        for (int j = 0; j < n; ++j) {
+            operand[static_cast<std::size_t>(j)] = a + k * size + static_cast<std::ptrdiff_t>(j) * n;
+            columns[static_cast<std::size_t>(j)] = result + k * size + static_cast<std::ptrdiff_t>(j) * n;
+        }
+        detail::invert_into(n, n, operand.data(), columns.data(), 1);
     }
 }
 

@@ -1,7 +1,7 @@
 // Inversion by Gauss-Jordan elimination with partial pivoting.
 #include <tarnvell/tarnvell.hpp>
 
-#include <utility>
+#include <cstddef>
 #include <vector>
 
 #include "frame/access.hpp"
@@ -10,6 +10,7 @@
 #include "kernels/kernel_table.hpp"
 #include "matrix/column_pointers.hpp"
 #include "matrix/column_table.hpp"
+#include "matrix/inverse_into.hpp"
 #include "matrix/inversion/gauss_jordan.hpp"
 #include "matrix/inversion/gauss_jordan_rows.hpp"
 
@@ -19,19 +20,23 @@ using detail::Access;
 
 namespace {
 
-// Small matrices: the rows way, whose table is the only storage besides the result.
-Matrix invert_by_rows(int n, const double* const* operand, const kernels::KernelTable& table)
+// Small matrices go the rows way, whose table is the only storage besides the
+// result.
+bool by_rows(int n, const kernels::KernelTable& table) { return n <= table.settings.rows_inversion_limit; }
+
+// Runs the rows way's table; raises at a zero pivot.
+void run_by_rows(inversion::RowInversion& rows, const kernels::KernelTable& table)
 {
-    inversion::RowInversion rows(n, operand);
     if (rows.run(table.elimination.row_step) == inversion::Outcome::zero_pivot)
         failure::raise(messages::zero_pivot);
-    return Access::adopt(n, n, detail::build_columns(n, [&rows, n](int j) {
-                             Vector column = Access::uninitialized(n);
-                             double* x = Access::data(column);
-                             for (int i = 0; i < n; ++i)
-                                 x[i] = rows.inverse(i, j);
-                             return new Vector(std::move(column));
-                         }));
+}
+
+// Element (i, j) of the rows way's inverse to result[j][i * step].
+void write_inverse(const inversion::RowInversion& rows, int n, double* const* result, std::ptrdiff_t step)
+{
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            result[j][i * step] = rows.inverse(i, j);
 }
 
 // Reorders the columns so that column c becomes the one at placement[c], following
@@ -57,6 +62,26 @@ void put_in_place(Vector** columns, std::vector<int>& placement)
     }
 }
 
+// Larger matrices: the blocked way, the literal one where it declines.
+Matrix invert_blocked(int n, const double* const* operand, const kernels::KernelTable& table)
+{
+    // Both ways write every element of the result before reading it.
+    Matrix r = detail::uninitialized_matrix(n, n);
+    const detail::ColumnPointers<double> result(r);
+    std::vector<int> placement(static_cast<std::size_t>(n));
+    inversion::Outcome outcome =
+        inversion::invert_blocked(n, operand, result.data(), placement.data(), table.gemm, table.elimination,
+                                  table.settings.inversion_block_steps);
+    if (outcome == inversion::Outcome::inverted)
+        put_in_place(Access::table(r), placement);
+    // A non-finite pivot or multiplier: start again from the operand, the literal way.
+    if (outcome == inversion::Outcome::not_finite)
+        outcome = inversion::invert_literal(n, operand, result.data());
+    if (outcome == inversion::Outcome::zero_pivot)
+        failure::raise(messages::zero_pivot);
+    return r;
+}
+
 } // namespace
 
 Matrix Matrix::operator~() const
@@ -65,24 +90,34 @@ Matrix Matrix::operator~() const
         failure::raise(messages::rectangle_inversion);
     const detail::ColumnPointers<const double> operand(*this);
     const kernels::KernelTable& table = kernels::active_kernels();
-    if (nrow <= table.settings.rows_inversion_limit)
-        return invert_by_rows(nrow, operand.data(), table);
-    // Both ways write every element of the result before reading it.
-    const int n = nrow;
-    Matrix r = detail::uninitialized_matrix(n, n);
+    if (!by_rows(nrow, table))
+        return invert_blocked(nrow, operand.data(), table);
+    inversion::RowInversion rows(nrow, operand.data());
+    run_by_rows(rows, table);
+    Matrix r = detail::uninitialized_matrix(nrow, nrow);
     const detail::ColumnPointers<double> result(r);
-    std::vector<int> placement(static_cast<std::size_t>(n));
-    inversion::Outcome outcome =
-        inversion::invert_blocked(n, operand.data(), result.data(), placement.data(), table.gemm,
-                                  table.elimination, table.settings.inversion_block_steps);
-    if (outcome == inversion::Outcome::inverted)
-        put_in_place(Access::table(r), placement);
-    // A non-finite pivot or multiplier: start again from the operand, the literal way.
-    if (outcome == inversion::Outcome::not_finite)
-        outcome = inversion::invert_literal(n, operand.data(), result.data());
-    if (outcome == inversion::Outcome::zero_pivot)
-        failure::raise(messages::zero_pivot);
+    write_inverse(rows, nrow, result.data(), 1);
     return r;
+}
+
+void detail::invert_into(int rows, int cols, const double* const* operand, double* const* result,
+                         std::ptrdiff_t step)
+{
+    if (rows != cols)
+        failure::raise(messages::rectangle_inversion);
+    const kernels::KernelTable& table = kernels::active_kernels();
+    if (by_rows(rows, table)) {
+        inversion::RowInversion inversion(rows, operand);
+        run_by_rows(inversion, table);
+        write_inverse(inversion, rows, result, step);
+        return;
+    }
+    const Matrix r = invert_blocked(rows, operand, table);
+    for (int j = 0; j < rows; ++j) {
+        const double* column = Access::column(r, j);
+        for (int i = 0; i < rows; ++i)
+            result[j][i * step] = column[i];
+    }
 }
 
 } // namespace tarnvell

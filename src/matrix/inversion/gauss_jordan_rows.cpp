@@ -17,10 +17,12 @@ std::ptrdiff_t padded(std::ptrdiff_t length)
 } // namespace
 
 RowInversion::RowInversion(int size, const double* const* operand)
-    : n(size), stride(padded(2 * n)), table(new double[static_cast<std::size_t>(n * stride)])
+    : n(size), stride(padded(2 * n)),
+      heap(n * stride > inline_doubles ? new double[static_cast<std::size_t>(n * stride)] : nullptr),
+      table(heap ? heap.get() : local.data())
 {
     for (std::ptrdiff_t i = 0; i < n; ++i) {
-        double* row = table.get() + i * stride;
+        double* row = table + i * stride;
         for (std::ptrdiff_t j = 0; j < n; ++j)
             row[j] = operand[j][i];
         // R's row of the identity and the padding, which the steps fill with values
@@ -32,7 +34,7 @@ RowInversion::RowInversion(int size, const double* const* operand)
 
 Outcome RowInversion::run(decltype(kernels::EliminationKernels::row_step) row_step)
 {
-    double* const rows = table.get();
+    double* const rows = table;
     for (std::ptrdiff_t k = 0; k < n; ++k) {
         const std::ptrdiff_t p = kernels::pivot_row(rows + k, k, n, stride);
         if (p != k)
@@ -48,7 +50,7 @@ Outcome RowInversion::run(decltype(kernels::EliminationKernels::row_step) row_st
 void RowInversion::multiply(const double* b, std::ptrdiff_t used, double* x) const
 {
     for (std::ptrdiff_t i = 0; i < n; ++i) {
-        const double* row = table.get() + i * stride + n;
+        const double* row = table + i * stride + n;
         double s = 0.0;
         for (std::ptrdiff_t j = 0; j < used; ++j)
             s = row[j] * b[j] + s;
