@@ -15,7 +15,9 @@
 ///
 /// Costs: besides the operation's own, each call copies its operands into the
 /// library's types and its result out, O(elements), with those copies'
-/// allocations (a batched call makes one set of operands for all its matrices).
+/// allocations (a batched solve makes one set of operands for all its systems).
+/// Inverses read the operand in the caller's array, and small ones (those the
+/// library inverts row by row) write the result there too, with no copy.
 /// Calls keep no state: any number may run at once on different threads, on arrays
 /// that no other thread writes meanwhile.
 ///
