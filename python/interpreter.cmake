@@ -3,7 +3,7 @@
 # given, else the first of the `python3` on PATH and /usr/bin/python3 that has them
 # (another Python may come first on PATH, one without numpy). Says which one it
 # took and what each other one lacks. When none has them, FATAL_ERROR stops the
-# build; STATUS leaves TARNVELL_PYTHON empty and TARNVELL_PYTHON_REPORT the reason.
+# build; STATUS leaves TARNVELL_PYTHON empty and prints the reason.
 function(tarnvell_python_interpreter mode)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "MODULES")
   if(Python_EXECUTABLE)
@@ -47,9 +47,8 @@ print(', '.join(m for m in sys.argv[1:] if importlib.util.find_spec(m) is None),
   set(report "Python package tests left out: no interpreter has ${module_list} (${lacking}). Debian: "
              "apt-get install ${packages} python3-pytest python3-hypothesis, or give -DPython_EXECUTABLE=")
   string(JOIN "" report ${report})
-  message(STATUS "${report}")
+  message(NOTICE "${report}")
   set(TARNVELL_PYTHON "" PARENT_SCOPE)
-  set(TARNVELL_PYTHON_REPORT "${report}" PARENT_SCOPE)
 endfunction()
 
 # tarnvell_find_pybind11(): Python's files for building modules and pybind11's CMake
