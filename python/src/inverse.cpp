@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "columns.hpp"
+#include "frame/failure.hpp"
+#include "frame/messages.hpp"
 #include "functions.hpp"
 #include "matrix/inverse_into.hpp"
 #include "operand_copies.hpp"
@@ -16,27 +18,14 @@ namespace tarnvell_python {
 
 namespace {
 
-// The library's text for the inversion of a matrix that is not square, as it throws it.
-const char* rectangle_inversion_text()
-{
-    static const char* const text = [] {
-        try {
-            (void)~tarnvell::Matrix(1, 0);
-        } catch (const char* message) {
-            return message;
-        }
-        return "";
-    }();
-    return text;
-}
-
-// The coefficient matrix's checks, as numpy's: at least two dimensions, square. The
-// library's text is thrown as the library throws it, for the module's translator to
-// raise tarnvell.LinAlgError, even for a stack without matrices.
+// The coefficient matrix's checks, as numpy's: at least two dimensions, square. A
+// matrix that is not square fails as the library's inversion fails, for the
+// module's translator to raise tarnvell.LinAlgError, even for a stack without
+// matrices.
 void check_square(const py::array& a, const char* function)
 {
     if (a.ndim() < 2 || a.shape(a.ndim() - 2) != a.shape(a.ndim() - 1))
-        throw rectangle_inversion_text();
+        tarnvell::failure::raise(tarnvell::messages::rectangle_inversion);
     check_int_size(a.shape(a.ndim() - 1), function, "a", a);
 }
 
