@@ -38,19 +38,27 @@ const tarnvell::Vector& copy_of(const py::array& v, OperandCopies& copies, int s
     return copy;
 }
 
-} // namespace
-
-py::object dot(py::handle x_object, py::handle y_object)
+// The library's function of two vectors of one size, computed without the GIL.
+template <class Function>
+py::object of_two_vectors(py::handle x_object, py::handle y_object, const char* function, Function f)
 {
-    const py::array x = vector_operand(x_object, "dot", "x"), y = vector_operand(y_object, "dot", "y");
-    check_same_size(x, y, "dot");
+    const py::array x = vector_operand(x_object, function, "x"), y = vector_operand(y_object, function, "y");
+    check_same_size(x, y, function);
     OperandCopies copies;
     double s;
     {
         py::gil_scoped_release released;
-        s = copy_of(x, copies, 0) * copy_of(y, copies, 1);
+        s = f(copy_of(x, copies, 0), copy_of(y, copies, 1));
     }
     return py::float_(s);
+}
+
+} // namespace
+
+py::object dot(py::handle x_object, py::handle y_object)
+{
+    return of_two_vectors(x_object, y_object, "dot",
+                          [](const tarnvell::Vector& x, const tarnvell::Vector& y) { return x * y; });
 }
 
 py::object norm(py::handle x_object)
@@ -67,15 +75,7 @@ py::object norm(py::handle x_object)
 
 py::object cosine(py::handle x_object, py::handle y_object)
 {
-    const py::array x = vector_operand(x_object, "cosine", "x"), y = vector_operand(y_object, "cosine", "y");
-    check_same_size(x, y, "cosine");
-    OperandCopies copies;
-    double s;
-    {
-        py::gil_scoped_release released;
-        s = tarnvell::V_cos(copy_of(x, copies, 0), copy_of(y, copies, 1));
-    }
-    return py::float_(s);
+    return of_two_vectors(x_object, y_object, "cosine", tarnvell::V_cos);
 }
 
 } // namespace tarnvell_python
