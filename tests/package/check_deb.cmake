@@ -64,23 +64,35 @@ function(doc_files package out)
   set(${out} usr/share/doc/${package}/copyright usr/share/doc/${package}/changelog.gz PARENT_SCOPE)
 endfunction()
 
+# holds_exactly(package deb file...): the package holds those files and its own
+# documentation, nothing else.
+function(holds_exactly package deb)
+  files_of(${deb} files)
+  doc_files(${package} expected)
+  list(APPEND expected ${ARGN})
+  list(SORT expected)
+  if(NOT files STREQUAL expected)
+    fail(${package} "holds ${files}, expected ${expected}")
+  endif()
+endfunction()
+
+# shlibs_name(package deb library): the package's shlibs file names the library
+# LIBRARY of this major version, for any later version of the package.
+function(shlibs_name package deb library)
+  execute_process(COMMAND ${DPKG_DEB} --info ${deb} shlibs OUTPUT_VARIABLE shlibs OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT shlibs MATCHES "^${library} ${major} ${package} \\(>= ${VERSION}\\)$")
+    fail(${package} "shlibs is '${shlibs}'")
+  endif()
+endfunction()
+
 # The runtime package: the library and its link, the licence, nothing to build with.
 control_field(${runtime_deb} Depends depends)
 if(NOT depends MATCHES "(^|, )libc6 " OR NOT depends MATCHES "(^|, )libstdc\\+\\+6 ")
   fail(${runtime} "Depends '${depends}' lacks libc6 or libstdc++6 (from dpkg-shlibdeps)")
 endif()
-execute_process(COMMAND ${DPKG_DEB} --info ${runtime_deb} shlibs OUTPUT_VARIABLE shlibs OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(NOT shlibs MATCHES "^libtarnvell ${major} ${runtime} \\(>= ${VERSION}\\)$")
-  fail(${runtime} "shlibs is '${shlibs}'")
-endif()
-files_of(${runtime_deb} files)
-doc_files(${runtime} docs)
-set(expected usr/${LIBDIR}/libtarnvell.so.${major} usr/${LIBDIR}/libtarnvell.so.${VERSION}
-  usr/share/doc/Tarnvell/LICENSE ${docs})
-list(SORT expected)
-if(NOT files STREQUAL expected)
-  fail(${runtime} "holds ${files}, expected ${expected}")
-endif()
+shlibs_name(${runtime} ${runtime_deb} libtarnvell)
+holds_exactly(${runtime} ${runtime_deb} usr/${LIBDIR}/libtarnvell.so.${major} usr/${LIBDIR}/libtarnvell.so.${VERSION}
+  usr/share/doc/Tarnvell/LICENSE)
 
 # The development package: everything a consumer builds with, on top of the runtime.
 control_field(${development_deb} Depends depends)
@@ -116,15 +128,11 @@ if(TOOLS)
   if(NOT depends MATCHES "(^|, )${runtime} \\(>= ${VERSION}\\)(,|$)" OR NOT depends MATCHES "(^|, )libc6 ")
     fail(${tools} "Depends '${depends}' lacks ${runtime} (>= ${VERSION}) or libc6")
   endif()
-  files_of(${tools_deb} files)
-  doc_files(${tools} expected)
+  set(tool_files "")
   foreach(tool IN ITEMS tarnvell-solve tarnvell-invert tarnvell-fit)
-    list(APPEND expected usr/bin/${tool} usr/share/man/man1/${tool}.1.gz)
+    list(APPEND tool_files usr/bin/${tool} usr/share/man/man1/${tool}.1.gz)
   endforeach()
-  list(SORT expected)
-  if(NOT files STREQUAL expected)
-    fail(${tools} "holds ${files}, expected ${expected}")
-  endif()
+  holds_exactly(${tools} ${tools_deb} ${tool_files})
 endif()
 
 # The C interface: its library alone in one package, its header, link, CMake targets
@@ -133,30 +141,16 @@ set(c_runtime libtarnvell-c${major})
 set(c_development libtarnvell-c-dev)
 deb_of(${c_runtime} c_runtime_deb)
 deb_of(${c_development} c_development_deb)
-execute_process(COMMAND ${DPKG_DEB} --info ${c_runtime_deb} shlibs OUTPUT_VARIABLE shlibs OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(NOT shlibs MATCHES "^libtarnvell_c ${major} ${c_runtime} \\(>= ${VERSION}\\)$")
-  fail(${c_runtime} "shlibs is '${shlibs}'")
-endif()
-files_of(${c_runtime_deb} files)
-doc_files(${c_runtime} expected)
-list(APPEND expected usr/${LIBDIR}/libtarnvell_c.so.${major} usr/${LIBDIR}/libtarnvell_c.so.${VERSION})
-list(SORT expected)
-if(NOT files STREQUAL expected)
-  fail(${c_runtime} "holds ${files}, expected ${expected}")
-endif()
+shlibs_name(${c_runtime} ${c_runtime_deb} libtarnvell_c)
+holds_exactly(${c_runtime} ${c_runtime_deb} usr/${LIBDIR}/libtarnvell_c.so.${major}
+  usr/${LIBDIR}/libtarnvell_c.so.${VERSION})
 control_field(${c_development_deb} Depends depends)
 if(NOT depends STREQUAL "${c_runtime} (= ${VERSION}), ${development} (= ${VERSION})")
   fail(${c_development} "Depends is '${depends}'")
 endif()
-files_of(${c_development_deb} files)
-doc_files(${c_development} expected)
-list(APPEND expected usr/${INCLUDEDIR}/tarnvell/tarnvell.h usr/${LIBDIR}/libtarnvell_c.so
-  usr/${LIBDIR}/pkgconfig/tarnvell-c.pc usr/${LIBDIR}/cmake/Tarnvell/TarnvellCTargets.cmake
-  usr/${LIBDIR}/cmake/Tarnvell/TarnvellCTargets-release.cmake)
-list(SORT expected)
-if(NOT files STREQUAL expected)
-  fail(${c_development} "holds ${files}, expected ${expected}")
-endif()
+holds_exactly(${c_development} ${c_development_deb} usr/${INCLUDEDIR}/tarnvell/tarnvell.h
+  usr/${LIBDIR}/libtarnvell_c.so usr/${LIBDIR}/pkgconfig/tarnvell-c.pc
+  usr/${LIBDIR}/cmake/Tarnvell/TarnvellCTargets.cmake usr/${LIBDIR}/cmake/Tarnvell/TarnvellCTargets-release.cmake)
 
 # The packaged library itself.
 set(unpacked ${WORK_DIR}/unpacked)
