@@ -44,27 +44,38 @@ def test_every_mismatched_call_raises_and_writes_nothing():
 
 def test_exhausted_memory_is_a_memory_error_and_leaks_nothing():
     # The address space is limited to what the process has plus 120 MiB: a 3000 x
-    # 3000 inverse's result array (72 MiB) fits, the library's copy of the operand
-    # beside it does not. Were anything of a failed call kept, a later one would fail
-    # on its result array (numpy's own MemoryError subclass) or map more space (the
-    # allocator keeps some of what the first failure reached, no more).
+    # 3000 inverse's operand copy (72 MiB) fits, the library's result beside it does
+    # not. Were anything of a failed call kept, a later one would fail on its copy or
+    # leave more bytes allocated. The bytes counted are those malloc has handed out
+    # (mallinfo2), not the address space: how much freed memory glibc keeps mapped
+    # after a failure depends on the threads numpy's BLAS started. The interpreter
+    # allocates a little on its own over the first calls, so only the last eight of
+    # sixteen are compared.
     child = run_child(
         """
-        import resource, numpy as np, tarnvell
+        import ctypes, resource, numpy as np, tarnvell
+        class Mallinfo2(ctypes.Structure):
+            _fields_ = [(name, ctypes.c_size_t) for name in ("arena", "ordblks", "smblks", "hblks", "hblkhd",
+                                                             "usmblks", "fsmblks", "uordblks", "fordblks", "keepcost")]
+        mallinfo2 = ctypes.CDLL(None).mallinfo2
+        mallinfo2.restype = Mallinfo2
+        def allocated():
+            info = mallinfo2()
+            return info.uordblks + info.hblkhd
         def mapped():
             return int(open("/proc/self/statm").read().split()[0]) * resource.getpagesize()
         a = np.broadcast_to(1.0, (3000, 3000))
         resource.setrlimit(resource.RLIMIT_AS, (mapped() + (120 << 20), resource.RLIM_INFINITY))
         sizes = []
-        for attempt in range(6):
+        for attempt in range(16):
             try:
                 tarnvell.inv(a)
             except MemoryError as error:
                 assert type(error) is MemoryError, type(error)
-                sizes.append(mapped())
-        print(len(set(sizes[1:])), len(sizes), tarnvell.inv(np.eye(3)).sum())
+                sizes.append(allocated())
+        print(len(set(sizes[8:])), len(sizes), tarnvell.inv(np.eye(3)).sum())
         """
     )
     assert child.stderr == b""
     assert child.returncode == 0
-    assert child.stdout == b"1 6 3.0\n"
+    assert child.stdout == b"1 16 3.0\n"
