@@ -155,18 +155,20 @@ bool without_terms(Update op, Index m, Index n, Index k, const Target& c)
 
 } // namespace
 
-GemmWorkspace::GemmWorkspace(const GemmVariant& v, Index m, Index n, Index k) : gemm(v)
+GemmWorkspace::GemmWorkspace(const GemmVariant& v, Index m, Index n, Index k, Index own_doubles) : gemm(v)
 {
     // The largest blocks any update of at most m x n x k takes (see balanced).
     const GemmTile& t = v.tile;
     const Index mc = std::min(v.blocks.mc, round_up(m, t.mr)), kc = std::min(v.blocks.kc, k),
                 nc = std::min(v.blocks.nc, round_up(n, t.nr));
-    const Index a_size = round_up(mc * kc, line), b_size = round_up(kc * nc, line);
-    doubles.reset(new double[static_cast<std::size_t>(line + a_size + b_size + t.mr * t.nr)]);
+    const Index a_size = round_up(mc * kc, line), b_size = round_up(kc * nc, line),
+                edge_size = round_up(t.mr * t.nr, line);
+    doubles.reset(new double[static_cast<std::size_t>(line + a_size + b_size + edge_size + own_doubles)]);
     columns.reset(new double*[static_cast<std::size_t>(t.nr)]);
     a_block = on_line(doubles.get());
     b_block = a_block + a_size;
     edge_tile = b_block + b_size;
+    own_storage = edge_tile + edge_size;
 }
 
 void update(GemmWorkspace& workspace, Update op, Index m, Index n, Index k, Operand a, Operand b, Target c)

@@ -26,7 +26,6 @@
 #include "matrix/inversion/gauss_jordan.hpp"
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -47,19 +46,15 @@ constexpr Index strip_leaf_rows = 8;
 // Late columns moved to and from the strip together: a cache line of a strip row.
 constexpr Index strip_group = 8;
 
-std::unique_ptr<double[]> buffer(Index count)
-{
-    return std::unique_ptr<double[]>(new double[static_cast<std::size_t>(count)]);
-}
-
 class BlockedInversion {
 public:
     BlockedInversion(Index size, const double* const* operand, double* const* result, int* placement,
                      const kernels::GemmVariant& gemm, const kernels::EliminationKernels& elimination,
                      Index block_steps)
         : n(size), block(std::min(block_steps, std::max<Index>(size, 1))), x(result), placement(placement),
-          elimination(elimination), products(gemm, n, n, block), multipliers(buffer(block * n)),
-          shared(buffer(n)), pivot_rows(buffer(block * n)), late(static_cast<std::size_t>(n)),
+          elimination(elimination), products(gemm, n, n, block, 2 * block * n + n),
+          multipliers(products.own()), pivot_rows(multipliers + block * n), shared(pivot_rows + block * n),
+          late(static_cast<std::size_t>(n)),
           owner(static_cast<std::size_t>(n)), origin(static_cast<std::size_t>(n)),
           pivots(static_cast<std::size_t>(block)), swaps(static_cast<std::size_t>(block))
     {
@@ -71,7 +66,7 @@ public:
             owner[static_cast<std::size_t>(j)] = j;
             origin[static_cast<std::size_t>(j)] = j;
         }
-        std::fill(shared.get(), shared.get() + n, 0.0);
+        std::fill(shared, shared + n, 0.0);
     }
 
     Outcome run()
@@ -93,7 +88,7 @@ public:
 private:
     double* column(Index j) const { return x[j]; }
     // The multipliers of step k of the block: W's column k as the step found it.
-    double* f(Index k) const { return multipliers.get() + (k - first) * n; }
+    double* f(Index k) const { return multipliers + (k - first) * n; }
 
     // Steps k0 to k1 - 1 on X's columns k0 to k1 - 1 and u; the other columns wait.
     Outcome steps(Index k0, Index k1)
@@ -125,7 +120,7 @@ private:
         if (p != k) {
             for (Index j = e0; j < e1; ++j)
                 std::swap(column(j)[k], column(j)[p]);
-            std::swap(shared.get()[k], shared.get()[p]);
+            std::swap(shared[k], shared[p]);
             std::swap(owner[static_cast<std::size_t>(k)], owner[static_cast<std::size_t>(p)]);
         }
         swaps[static_cast<std::size_t>(k - first)] = p;
@@ -144,9 +139,9 @@ private:
         step.clear();
         for (Index j = e0; j < e1; ++j) {
             double* c = column(j);
-            step.push_back({c, j == k ? shared.get() : c, (j == k ? 1.0 : c[k]) / d});
+            step.push_back({c, j == k ? shared : c, (j == k ? 1.0 : c[k]) / d});
         }
-        step.push_back({shared.get(), shared.get(), shared.get()[k] / d});
+        step.push_back({shared, shared, shared[k] / d});
         for (const kernels::StepColumn& c : step)
             c.to[k] = c.xk;
         elimination.eliminate_columns(step.data(), static_cast<Index>(step.size()), fk, k, n);
@@ -184,7 +179,7 @@ private:
     {
         if (count == 0)
             return;
-        double* strip = pivot_rows.get();
+        double* strip = pivot_rows;
         swap_multiplier_rows(k1);
         compose_swaps(k0, k1);
         gather_swapped_rows(late, count, strip);
@@ -341,8 +336,11 @@ private:
     double* const* const x; // X's columns: the result's
     int* const placement;   // see invert_blocked
     const kernels::EliminationKernels& elimination;
-    kernels::GemmWorkspace products; // the delayed updates' packing buffers
-    std::unique_ptr<double[]> multipliers, shared, pivot_rows;
+    kernels::GemmWorkspace products; // the delayed updates' packing buffers, and in the same
+                                     // allocation the three below
+    double* const multipliers;       // F: the block's multipliers, n per step
+    double* const pivot_rows;        // the strip: the block's pivot rows of the late columns
+    double* const shared;            // u: the untouched columns of R
     std::vector<double*> late;  // the columns outside a block, see run
     std::vector<Index> owner;   // row r: the untouched column of R whose 1.0 is in it
     std::vector<Index> origin;  // scratch for compose_swaps, the identity between calls
