@@ -1,6 +1,7 @@
 #include "harness.hpp"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,6 +35,14 @@ void evict_caches()
     static char fill = 0;
     std::memset(buffer.get(), ++fill, bytes);
     benchmark::ClobberMemory();
+}
+
+// Minor page faults of the calling thread so far (the busy load's threads aside).
+long minor_faults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
 }
 
 std::vector<Case>& cases()
@@ -75,6 +84,10 @@ void register_case(const Case& c)
             current.timed = c.prepare();
             current.name = name;
         }
+        // The eviction buffer's own first faults are taken before counting.
+        if (c.cold)
+            evict_caches();
+        const long faults_before = minor_faults();
         if (c.cold)
             for (auto _ : state) {
                 state.PauseTiming();
@@ -86,6 +99,8 @@ void register_case(const Case& c)
             for (auto _ : state)
                 current.timed.call();
         state.counters["flop/s"] = benchmark::Counter(c.flops, benchmark::Counter::kIsIterationInvariantRate);
+        state.counters["faults"] =
+            benchmark::Counter(static_cast<double>(minor_faults() - faults_before), benchmark::Counter::kAvgIterations);
     })->Unit(benchmark::kMicrosecond);
 }
 

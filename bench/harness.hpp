@@ -2,7 +2,8 @@
 // "<operation>/<implementation>/<shape>", and at the end the run prints, for each
 // operation and shape, every implementation's throughput relative to "tarnvell"
 // measured in the same process (medians when repeated), and each implementation's
-// throughput with cold operands relative to warm ones.
+// throughput with cold operands relative to warm ones. Every case also reports
+// its minor page faults per call ("faults").
 //
 // --busy_cpus=1,2,3,4 runs memory copies on those CPUs while the cases run
 // (busy_load.hpp).
