@@ -1,4 +1,4 @@
-# `docs`: the HTML reference of the public header, with docs/mainpage.md as its
+# `docs`: the HTML reference of the public headers (C++ and C), with docs/mainpage.md as its
 # main page, built with everything else when Doxygen is found and installed with
 # the development files. An undocumented public member is a warning, which the
 # header_documented test turns into a failure; the build itself only reports it.
@@ -20,9 +20,10 @@ set(DOXYGEN_WARN_IF_UNDOCUMENTED YES)
 set(DOXYGEN_HIDE_FRIEND_COMPOUNDS YES)
 set(DOXYGEN_MACRO_EXPANSION YES)
 set(DOXYGEN_EXPAND_ONLY_PREDEF YES)
-set(DOXYGEN_PREDEFINED TARNVELL_API=)
+set(DOXYGEN_PREDEFINED TARNVELL_API= TARNVELL_C_API=)
 doxygen_add_docs(docs
   ${PROJECT_SOURCE_DIR}/docs/mainpage.md ${PROJECT_SOURCE_DIR}/include/tarnvell/tarnvell.hpp ${TARNVELL_VERSION_HEADER}
+  ${PROJECT_SOURCE_DIR}/include/tarnvell/tarnvell.h
   ALL
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "Building the API reference in ${DOXYGEN_OUTPUT_DIRECTORY}/html")
