@@ -99,8 +99,8 @@ void register_case(const Case& c)
             for (auto _ : state)
                 current.timed.call();
         state.counters["flop/s"] = benchmark::Counter(c.flops, benchmark::Counter::kIsIterationInvariantRate);
-        state.counters["faults"] =
-            benchmark::Counter(static_cast<double>(minor_faults() - faults_before), benchmark::Counter::kAvgIterations);
+        state.counters["faults"] = benchmark::Counter(static_cast<double>(minor_faults() - faults_before),
+                                                      benchmark::Counter::kAvgIterations);
     })->Unit(benchmark::kMicrosecond);
 }
 

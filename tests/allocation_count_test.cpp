@@ -1,6 +1,7 @@
 // Allocations per call beyond those of the result: the products and the inversion
 // take their working storage once per call, in a few allocations, however large the
-// operands and however many blocks the inversion goes through.
+// operands and however many blocks the inversion goes through, and in one large
+// block.
 #include <tarnvell/tarnvell.hpp>
 
 #include <gtest/gtest.h>
@@ -64,6 +65,25 @@ TEST(AllocationCount, WorkingStorageDoesNotGrowWithSize)
                 first = extra;
             EXPECT_EQ(extra, first) << "n = " << n;
         }
+    }
+}
+
+TEST(AllocationCount, WorkingStorageIsOneLargeBlock)
+{
+    // glibc gives a freed block back to the system when it is larger than twice the
+    // largest block freed before, and a call that took it faults it in again page by
+    // page; a call's working storage in several large blocks is freed at every call.
+    // At 256 every column is small, so the working storage is the only large block.
+    const int n = 256;
+    support::Generator gen(6);
+    const Matrix a = to_library(gen.mat(n, n, support::Values::random));
+    Operands operands{a, to_library(gen.mat(n, n, support::Values::random)),
+                      SystemEq(a, to_library(gen.vec(n, support::Values::random)))};
+    for (const Operation& op : operations) {
+        SCOPED_TRACE(op.name);
+        counting_new::fail_at(0);
+        op.call(operands);
+        EXPECT_EQ(counting_new::attempted_large(), 1);
     }
 }
 

@@ -10,10 +10,13 @@ namespace {
 // The tests that use this allocator run on one thread.
 long long live_count = 0;
 long long attempt_count = 0;
+long long large_attempt_count = 0;
 long long failing_attempt = 0;
 
 void* allocate(std::size_t size, std::size_t alignment)
 {
+    if (size >= counting_new::large_bytes)
+        ++large_attempt_count;
     if (++attempt_count == failing_attempt)
         throw std::bad_alloc();
     if (size == 0)
@@ -57,10 +60,13 @@ long long live() { return live_count; }
 void fail_at(long long n)
 {
     attempt_count = 0;
+    large_attempt_count = 0;
     failing_attempt = n;
 }
 
 long long attempted() { return attempt_count; }
+
+long long attempted_large() { return large_attempt_count; }
 
 } // namespace counting_new
 

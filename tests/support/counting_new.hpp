@@ -7,6 +7,8 @@
 #ifndef TARNVELL_TESTS_COUNTING_NEW_HPP
 #define TARNVELL_TESTS_COUNTING_NEW_HPP
 
+#include <cstddef>
+
 namespace counting_new {
 
 // Allocations made and not yet released.
@@ -16,6 +18,9 @@ long long live();
 void fail_at(long long n);
 // Allocations attempted since the last fail_at, the failed one included.
 long long attempted();
+// Those of them of at least large_bytes.
+constexpr std::size_t large_bytes = std::size_t{64} << 10;
+long long attempted_large();
 
 } // namespace counting_new
 

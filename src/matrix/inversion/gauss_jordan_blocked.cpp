@@ -54,9 +54,9 @@ public:
         : n(size), block(std::min(block_steps, std::max<Index>(size, 1))), x(result), placement(placement),
           elimination(elimination), products(gemm, n, n, block, 2 * block * n + n),
           multipliers(products.own()), pivot_rows(multipliers + block * n), shared(pivot_rows + block * n),
-          late(static_cast<std::size_t>(n)),
-          owner(static_cast<std::size_t>(n)), origin(static_cast<std::size_t>(n)),
-          pivots(static_cast<std::size_t>(block)), swaps(static_cast<std::size_t>(block))
+          late(static_cast<std::size_t>(n)), owner(static_cast<std::size_t>(n)),
+          origin(static_cast<std::size_t>(n)), pivots(static_cast<std::size_t>(block)),
+          swaps(static_cast<std::size_t>(block))
     {
         moved.reserve(static_cast<std::size_t>(block));
         block_sources.reserve(static_cast<std::size_t>(block));
@@ -341,11 +341,11 @@ private:
     double* const multipliers;       // F: the block's multipliers, n per step
     double* const pivot_rows;        // the strip: the block's pivot rows of the late columns
     double* const shared;            // u: the untouched columns of R
-    std::vector<double*> late;  // the columns outside a block, see run
-    std::vector<Index> owner;   // row r: the untouched column of R whose 1.0 is in it
-    std::vector<Index> origin;  // scratch for compose_swaps, the identity between calls
-    std::vector<double> pivots; // pivot of each step of the block
-    std::vector<Index> swaps;   // row swapped with row k at each step of the block
+    std::vector<double*> late;       // the columns outside a block, see run
+    std::vector<Index> owner;        // row r: the untouched column of R whose 1.0 is in it
+    std::vector<Index> origin;       // scratch for compose_swaps, the identity between calls
+    std::vector<double> pivots;      // pivot of each step of the block
+    std::vector<Index> swaps;        // row swapped with row k at each step of the block
     std::vector<std::pair<Index, Index>> block_sources; // see compose_swaps
     std::vector<std::pair<Index, Index>> moved;         // see compose_swaps
     std::vector<kernels::StepColumn> step;              // the columns a leaf step updates
