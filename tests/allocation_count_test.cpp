@@ -24,6 +24,14 @@ struct Operands {
     SystemEq system;
 };
 
+// Random n x n operands, the system's matrix being a.
+Operands random_operands(int n, support::Generator& gen)
+{
+    const Matrix a = to_library(gen.mat(n, n, support::Values::random));
+    return {a, to_library(gen.mat(n, n, support::Values::random)),
+            SystemEq(a, to_library(gen.vec(n, support::Values::random)))};
+}
+
 struct Operation {
     const char* name;
     void (*call)(Operands&);
@@ -52,9 +60,7 @@ TEST(AllocationCount, WorkingStorageDoesNotGrowWithSize)
         SCOPED_TRACE(op.name);
         long long first = -1;
         for (int n : sizes) {
-            const Matrix a = to_library(gen.mat(n, n, support::Values::random));
-            Operands operands{a, to_library(gen.mat(n, n, support::Values::random)),
-                              SystemEq(a, to_library(gen.vec(n, support::Values::random)))};
+            Operands operands = random_operands(n, gen);
             counting_new::fail_at(0);
             op.call(operands);
             const long long extra = counting_new::attempted() - op.defined(n);
@@ -70,15 +76,13 @@ TEST(AllocationCount, WorkingStorageDoesNotGrowWithSize)
 
 TEST(AllocationCount, WorkingStorageIsOneLargeBlock)
 {
-    // glibc gives a freed block back to the system when it is larger than twice the
-    // largest block freed before, and a call that took it faults it in again page by
-    // page; a call's working storage in several large blocks is freed at every call.
-    // At 256 every column is small, so the working storage is the only large block.
-    const int n = 256;
+    // glibc gives the free top of its heap back to the system once it exceeds twice
+    // the largest mapped block freed so far, and the next call faults it in again
+    // page by page: a call's working storage in several large blocks is given back
+    // at every call. At 256 every column is small, so the working storage is the
+    // only large block.
     support::Generator gen(6);
-    const Matrix a = to_library(gen.mat(n, n, support::Values::random));
-    Operands operands{a, to_library(gen.mat(n, n, support::Values::random)),
-                      SystemEq(a, to_library(gen.vec(n, support::Values::random)))};
+    Operands operands = random_operands(256, gen);
     for (const Operation& op : operations) {
         SCOPED_TRACE(op.name);
         counting_new::fail_at(0);
