@@ -14,7 +14,7 @@
 #include "harness.hpp"
 #include "implementations.hpp"
 #include "kernels/kernel_table.hpp"
-#include "matrix/inversion/gauss_jordan.hpp"
+#include "operations/inversion/gauss_jordan.hpp"
 
 namespace bench {
 

@@ -1,8 +1,10 @@
 # Compares the functions a shared library exports with the sorted list in EXPECTED:
-# an ELF library's defined dynamic symbols (nm -D --defined-only, demangled), a
-# DLL's export table (OBJDUMP -p, names demangled by CXXFILT as nm does), or a
+# an ELF library's defined dynamic symbols (nm -D --defined-only, demangled, with
+# their symbol versions as name@@VERSION and each version's own symbol), a DLL's
+# export table (OBJDUMP -p, names demangled by CXXFILT as nm does), or a
 # WebAssembly side module's Export section (OBJDUMP is wasm-objdump, CXXFILT
-# llvm-cxxfilt).
+# llvm-cxxfilt); these two have no symbol versions, which they are compared
+# without.
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/Demangle.cmake)
 set(exported "")
 if(LIBRARY MATCHES "\\.wasm$")
@@ -57,6 +59,10 @@ endif()
 list(REMOVE_DUPLICATES exported)
 list(SORT exported)
 file(STRINGS ${EXPECTED} expected)
+if(LIBRARY MATCHES "\\.(wasm|dll)$")
+  list(FILTER expected EXCLUDE REGEX "^[A-Z0-9_.]+$")
+  list(TRANSFORM expected REPLACE "@@.*$" "")
+endif()
 list(SORT expected)
 if(NOT exported STREQUAL expected)
   set(extra ${exported})

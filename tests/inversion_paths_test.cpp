@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "kernels/kernel_table.hpp"
-#include "matrix/inverse_into.hpp"
-#include "matrix/inversion/gauss_jordan.hpp"
-#include "matrix/inversion/gauss_jordan_rows.hpp"
+#include "operations/inverse.hpp"
+#include "operations/inversion/gauss_jordan.hpp"
+#include "operations/inversion/gauss_jordan_rows.hpp"
 #include "support/bits.hpp"
 #include "support/convert.hpp"
 #include "support/generate.hpp"
@@ -130,34 +130,56 @@ void expect_operator_matches(const reference::Mat& a, const reference::Inverse& 
     EXPECT_TRUE(same_bits_as(operand, a)) << "the operand changed";
 }
 
-// The entry for the caller's storage, into columns and into rows: operator~'s value
-// (the reference's), or its thrown text with the result unwritten.
-void expect_entry_matches(const reference::Mat& a, const reference::Inverse& want)
+// A layout of an n x n matrix in a buffer: element (i, j) at
+// data[first + i * row_stride + j * col_stride].
+struct Layout {
+    const char* name;
+    std::ptrdiff_t row_stride, col_stride, first;
+};
+
+std::vector<Layout> layouts(std::ptrdiff_t n)
 {
-    const int n = a.rows;
-    std::vector<const double*> operand;
-    for (const reference::Vec& c : a.columns)
-        operand.push_back(c.data());
-    const double unwritten = std::numeric_limits<double>::quiet_NaN();
-    for (const std::ptrdiff_t step : {std::ptrdiff_t{1}, std::ptrdiff_t{n}}) {
-        SCOPED_TRACE(step == 1 ? "into columns" : "into rows");
-        std::vector<double> storage(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), unwritten);
-        std::vector<double*> result;
-        for (int j = 0; j < n; ++j)
-            result.push_back(storage.data() + (step == 1 ? j * n : j));
-        try {
-            tarnvell::detail::invert_into(n, n, operand.data(), result.data(), step);
-            EXPECT_EQ(want.thrown, "");
-        } catch (const char* message) {
-            EXPECT_EQ(want.thrown, message);
-            EXPECT_TRUE(std::all_of(storage.begin(), storage.end(), [](double x) { return std::isnan(x); }));
-            continue;
+    const std::ptrdiff_t last = n > 0 ? n * n - 1 : 0;
+    return {{"by columns", 1, n, 0},
+            {"by rows", n, 1, 0},
+            {"by columns, backwards", -1, -n, last},
+            {"every other row of a wider buffer", 2, 2 * n, 0}};
+}
+
+std::size_t buffer_size(std::ptrdiff_t n) { return static_cast<std::size_t>(2 * n * n + 1); }
+
+// The operations layer's inverse, from and into every layout: operator~'s value
+// (the reference's), or singular where it throws.
+void expect_views_match(const reference::Mat& a, const reference::Inverse& want)
+{
+    namespace ops = tarnvell::operations;
+    const std::ptrdiff_t n = a.rows;
+    for (const Layout& from : layouts(n)) {
+        std::vector<double> operand(buffer_size(n), std::numeric_limits<double>::quiet_NaN());
+        const ops::Input in =
+            ops::Input::strided(n, n, operand.data() + from.first, from.row_stride, from.col_stride);
+        for (std::ptrdiff_t j = 0; j < n; ++j)
+            for (std::ptrdiff_t i = 0; i < n; ++i)
+                operand[static_cast<std::size_t>(from.first + i * from.row_stride + j * from.col_stride)] =
+                    a.at(static_cast<int>(i), static_cast<int>(j));
+        for (const Layout& into : layouts(n)) {
+            SCOPED_TRACE(std::string("from ") + from.name + " into " + into.name);
+            std::vector<double> storage(buffer_size(n));
+            const ops::Output out =
+                ops::Output::strided(n, n, storage.data() + into.first, into.row_stride, into.col_stride);
+            const ops::Outcome outcome = ops::invert(in, out);
+            if (!want.thrown.empty()) {
+                EXPECT_EQ(want.thrown, zero_pivot_message);
+                EXPECT_EQ(outcome, ops::Outcome::singular);
+                continue;
+            }
+            ASSERT_EQ(outcome, ops::Outcome::ok);
+            reference::Mat got(static_cast<int>(n), static_cast<int>(n));
+            for (std::ptrdiff_t j = 0; j < n; ++j)
+                for (std::ptrdiff_t i = 0; i < n; ++i)
+                    got.at(static_cast<int>(i), static_cast<int>(j)) = out(i, j);
+            EXPECT_TRUE(same_bits_as(support::to_library(got), want.value));
         }
-        reference::Mat got(n, n);
-        for (int j = 0; j < n; ++j)
-            for (int i = 0; i < n; ++i)
-                got.at(i, j) = result[static_cast<std::size_t>(j)][i * step];
-        EXPECT_TRUE(same_bits_as(support::to_library(got), want.value));
     }
 }
 
@@ -184,7 +206,7 @@ void expect_all_match(const reference::Mat& a, bool finite_steps)
         expect_path_matches(path, a, want, finite_steps);
     }
     expect_operator_matches(a, want);
-    expect_entry_matches(a, want);
+    expect_views_match(a, want);
     expect_solution_matches(a);
 }
 
@@ -286,16 +308,12 @@ TEST(InversionPaths, NonFiniteValues)
 // two blocks of 96 (AVX2's) and a remainder; 40 steps a block takes every size through several.
 TEST(InversionPaths, RectangleIntoStorage)
 {
+    namespace ops = tarnvell::operations;
     const double column[] = {1.0, 2.0};
-    const double* operand[] = {column};
     double unwritten = 7.0;
-    double* result[] = {&unwritten};
-    try {
-        tarnvell::detail::invert_into(2, 1, operand, result, 1);
-        ADD_FAILURE() << "no throw";
-    } catch (const char* message) {
-        EXPECT_EQ(std::string(message), "The inversion of the rectangle matrix");
-    }
+    EXPECT_EQ(
+        ops::invert(ops::Input::strided(2, 1, column, 1, 2), ops::Output::strided(2, 2, &unwritten, 0, 0)),
+        ops::Outcome::not_square);
     EXPECT_EQ(unwritten, 7.0);
 }
 

@@ -1,28 +1,42 @@
 /// \file
 /// Tarnvell's C interface: the library's operations over caller-owned arrays.
 ///
-/// A matrix is `rows * cols` doubles stored by columns, one column after another
-/// (element (i, j) at `data[i + j * rows]`), the library's own order; a vector is
-/// `n` doubles. Sizes are `int`, as in the C++ library. Every result has exactly the
-/// bits of the C++ library's operation on the same operands, since it is computed
-/// by the same calls; results are written into arrays the caller provides, which
-/// must not overlap the operands.
+/// Two forms of each operation:
+/// - the plain functions of version 1.1 take a matrix as `rows * cols` doubles
+///   stored by columns, one column after another (element (i, j) at
+///   `data[i + j * rows]`), and a vector as `n` contiguous doubles;
+/// - the `_strided` functions of version 1.2 read and write arrays in place in any
+///   layout: element (i, j) of a matrix at `data[i * row_stride + j * col_stride]`
+///   and element i of a vector at `data[i * stride]`, strides counted in doubles,
+///   negative or zero allowed for operands. So a row-major array is
+///   (`row_stride` = cols, `col_stride` = 1), a column-major one (1, rows), its
+///   transpose the same memory with the strides swapped, a submatrix the parent's
+///   strides from its first element's address. A batch adds the distance between
+///   consecutive matrices (`step`, 0 repeating one operand).
+///
+/// Every result has exactly the bits of the C++ library's operation on the same
+/// values, whatever the layout, since the same operations compute it. Results are
+/// written into arrays the caller provides, which must not overlap the operands,
+/// and whose elements must be distinct.
 ///
 /// Every function returns a ::tarnvell_status and never exits, prints or throws:
-/// the operands' shapes are checked before any computation, and a failed call
-/// leaves the result array's contents unspecified. A pointer may be null only where
-/// its array holds no element.
+/// the shapes are checked before any computation; a failed call leaves the result
+/// array's contents unspecified. A pointer may be null only where its array holds
+/// no element. A call whose operands or result hold no element does no work and
+/// allocates nothing.
 ///
-/// Costs: besides the operation's own, each call copies its operands into the
-/// library's types and its result out, O(elements), with those copies'
-/// allocations (a batched solve makes one set of operands for all its systems).
-/// Inverses read the operand in the caller's array, and small ones (those the
-/// library inverts row by row) write the result there too, with no copy.
+/// Costs: the operation's own. Operands are read in place where the kernels can
+/// read their layout; the product's packing copies what it needs, and an inverse
+/// above the small sizes takes a column-major copy of an operand (or result) whose
+/// columns are not contiguous. All working storage is computed and allocated
+/// before the computation, so a call that cannot have it fails at once with
+/// ::TARNVELL_OUT_OF_MEMORY, keeping nothing.
 /// Calls keep no state: any number may run at once on different threads, on arrays
 /// that no other thread writes meanwhile.
 ///
 /// The library is linked as `tarnvell_c` (CMake `Tarnvell::TarnvellC`,
-/// pkg-config `tarnvell-c`).
+/// pkg-config `tarnvell-c`); its symbols carry the versions TARNVELL_C_1.1 and
+/// TARNVELL_C_1.2.
 #ifndef TARNVELL_TARNVELL_H
 #define TARNVELL_TARNVELL_H
 
@@ -37,6 +51,19 @@
 #endif
 #else
 #define TARNVELL_C_API __attribute__((visibility("default")))
+#endif
+
+#include <stddef.h>
+
+// The library's version, as the C++ header tarnvell/version.hpp gives it (the
+// build checks that they agree).
+#ifndef TARNVELL_VERSION_MAJOR
+/// Major version: releases with the same major version are compatible.
+#define TARNVELL_VERSION_MAJOR 1
+/// Minor version: grows with additions that keep compatibility.
+#define TARNVELL_VERSION_MINOR 1
+/// Patch version: grows with fixes.
+#define TARNVELL_VERSION_PATCH 0
 #endif
 
 #ifdef __cplusplus
@@ -58,8 +85,19 @@ typedef enum tarnvell_status {
     /// sizeof(double)) exceeds PTRDIFF_MAX, the most any array can have.
     TARNVELL_SIZE_OUT_OF_RANGE = 4,
     /// Memory for the operation could not be allocated; nothing is leaked.
-    TARNVELL_OUT_OF_MEMORY = 5
+    TARNVELL_OUT_OF_MEMORY = 5,
+    /// The library failed in a way none of the others names; a fault to report.
+    TARNVELL_INTERNAL_ERROR = 6
 } tarnvell_status;
+
+/// The library's version, "MAJOR.MINOR.PATCH" of the library that runs (which may
+/// be newer than the header the caller was compiled with). A constant string. O(1).
+TARNVELL_C_API const char* tarnvell_version(void);
+
+/// The name of the configuration (kernels and tuning) chosen for this CPU, such as
+/// "avx2", "zen5" or "portable"; the results are the same under every one. A
+/// constant string. O(1) after the first call.
+TARNVELL_C_API const char* tarnvell_configuration(void);
 
 /// The message of a status: the library's exact text for ::TARNVELL_SINGULAR and
 /// ::TARNVELL_NOT_SQUARE, a text of this interface's own for the others, and
@@ -113,6 +151,80 @@ TARNVELL_C_API tarnvell_status tarnvell_inverse_many(int count, int n, const dou
 /// ::TARNVELL_SINGULAR for the whole call. O(count * (n^3 + n^2 b_cols)).
 TARNVELL_C_API tarnvell_status tarnvell_solve_many(int count, int n, const double* a, int b_cols,
                                                    const double* b, double* result);
+
+/// c (m x n) = a (m x k) times b (k x n), each in any layout, as ::tarnvell_multiply.
+/// O(m * k * n).
+TARNVELL_C_API tarnvell_status tarnvell_multiply_strided(int m, int k, int n, const double* a,
+                                                         ptrdiff_t a_row_stride, ptrdiff_t a_col_stride,
+                                                         const double* b, ptrdiff_t b_row_stride,
+                                                         ptrdiff_t b_col_stride, double* c,
+                                                         ptrdiff_t c_row_stride, ptrdiff_t c_col_stride);
+
+/// y (rows) = a (rows x cols) times x (cols), as ::tarnvell_multiply_vector.
+/// O(rows * cols).
+TARNVELL_C_API tarnvell_status tarnvell_multiply_vector_strided(int rows, int cols, const double* a,
+                                                                ptrdiff_t a_row_stride,
+                                                                ptrdiff_t a_col_stride, const double* x,
+                                                                ptrdiff_t x_stride, double* y,
+                                                                ptrdiff_t y_stride);
+
+/// r (n x n) = the inverse of a (rows x cols), as ::tarnvell_inverse. Not square:
+/// ::TARNVELL_NOT_SQUARE; a zero pivot: ::TARNVELL_SINGULAR. O(n^3).
+TARNVELL_C_API tarnvell_status tarnvell_inverse_strided(int rows, int cols, const double* a,
+                                                        ptrdiff_t a_row_stride, ptrdiff_t a_col_stride,
+                                                        double* r, ptrdiff_t r_row_stride,
+                                                        ptrdiff_t r_col_stride);
+
+/// x (n x k) = the inverse of a (rows x cols) times b (n x k), as ::tarnvell_solve.
+/// Not square: ::TARNVELL_NOT_SQUARE; a zero pivot: ::TARNVELL_SINGULAR.
+/// O(n^3 + n^2 k).
+TARNVELL_C_API tarnvell_status tarnvell_solve_strided(int rows, int cols, int k, const double* a,
+                                                      ptrdiff_t a_row_stride, ptrdiff_t a_col_stride,
+                                                      const double* b, ptrdiff_t b_row_stride,
+                                                      ptrdiff_t b_col_stride, double* x,
+                                                      ptrdiff_t x_row_stride, ptrdiff_t x_col_stride);
+
+/// *result = the dot product of x and y (n each), as ::tarnvell_dot. O(n).
+TARNVELL_C_API tarnvell_status tarnvell_dot_strided(int n, const double* x, ptrdiff_t x_stride,
+                                                    const double* y, ptrdiff_t y_stride, double* result);
+
+/// *result = the Euclidean norm of x (n), as ::tarnvell_norm. O(n).
+TARNVELL_C_API tarnvell_status tarnvell_norm_strided(int n, const double* x, ptrdiff_t x_stride,
+                                                     double* result);
+
+/// *result = the cosine of the angle between x and y (n each), as
+/// ::tarnvell_cosine. O(n).
+TARNVELL_C_API tarnvell_status tarnvell_cosine_strided(int n, const double* x, ptrdiff_t x_stride,
+                                                       const double* y, ptrdiff_t y_stride, double* result);
+
+/// For t from 0 to count - 1: the product of the m x k matrix at a + t * a_step and
+/// the k x n matrix at b + t * b_step, written to the m x n matrix at
+/// c + t * c_step, each as ::tarnvell_multiply_strided on that pair alone; the way
+/// of computing is chosen once for all. O(count * m * k * n).
+TARNVELL_C_API tarnvell_status tarnvell_multiply_many_strided(
+    int count, int m, int k, int n, const double* a, ptrdiff_t a_step, ptrdiff_t a_row_stride,
+    ptrdiff_t a_col_stride, const double* b, ptrdiff_t b_step, ptrdiff_t b_row_stride, ptrdiff_t b_col_stride,
+    double* c, ptrdiff_t c_step, ptrdiff_t c_row_stride, ptrdiff_t c_col_stride);
+
+/// For t from 0 to count - 1: the inverse of the n x n matrix at a + t * a_step
+/// written to the one at r + t * r_step, each as ::tarnvell_inverse_strided. At the
+/// first singular matrix: ::TARNVELL_SINGULAR, with its index in *failed (when
+/// failed is not null), the earlier inverses written. O(count * n^3).
+TARNVELL_C_API tarnvell_status tarnvell_inverse_many_strided(int count, int n, const double* a,
+                                                             ptrdiff_t a_step, ptrdiff_t a_row_stride,
+                                                             ptrdiff_t a_col_stride, double* r,
+                                                             ptrdiff_t r_step, ptrdiff_t r_row_stride,
+                                                             ptrdiff_t r_col_stride, int* failed);
+
+/// For t from 0 to count - 1: the solution of the system of the n x n matrix at
+/// a + t * a_step and the n x k right sides at b + t * b_step, written to the n x k
+/// matrix at x + t * x_step, each as ::tarnvell_solve_strided. At the first singular
+/// matrix: ::TARNVELL_SINGULAR, with its index in *failed (when failed is not
+/// null), the earlier solutions written. O(count * (n^3 + n^2 k)).
+TARNVELL_C_API tarnvell_status tarnvell_solve_many_strided(
+    int count, int n, int k, const double* a, ptrdiff_t a_step, ptrdiff_t a_row_stride,
+    ptrdiff_t a_col_stride, const double* b, ptrdiff_t b_step, ptrdiff_t b_row_stride, ptrdiff_t b_col_stride,
+    double* x, ptrdiff_t x_step, ptrdiff_t x_row_stride, ptrdiff_t x_col_stride, int* failed);
 
 #ifdef __cplusplus
 }

@@ -8,11 +8,11 @@
 #include "frame/failure.hpp"
 #include "frame/messages.hpp"
 #include "functions.hpp"
-#include "matrix/inverse_into.hpp"
 #include "operand_copies.hpp"
 #include "operands.hpp"
 #include "results.hpp"
 #include "stack.hpp"
+#include <tarnvell/tarnvell.h>
 
 namespace tarnvell_python {
 
@@ -57,16 +57,15 @@ py::object inv(py::handle a_object)
     double* const out = result.mutable_data();
     {
         py::gil_scoped_release released;
-        std::vector<const double*> operand(static_cast<std::size_t>(n));
-        for (int j = 0; j < size; ++j)
-            operand[static_cast<std::size_t>(j)] = &copy(0, j);
-        std::vector<double*> columns(operand.size());
+        std::vector<double> operand(static_cast<std::size_t>(n * n));
         for (std::size_t t = 0; t < stack.size(); ++t) {
-            copy_into(matrix_at(a, stack.first[t]), copy);
+            const MatrixView v = matrix_at(a, stack.first[t]);
+            for (py::ssize_t j = 0; j < n; ++j)
+                for (py::ssize_t i = 0; i < n; ++i)
+                    operand[static_cast<std::size_t>(i + j * n)] = v.at(i, j);
             double* const matrix = out + static_cast<std::ptrdiff_t>(t) * n * n;
-            for (std::size_t j = 0; j < columns.size(); ++j)
-                columns[j] = matrix + static_cast<std::ptrdiff_t>(j);
-            tarnvell::detail::invert_into(size, size, operand.data(), columns.data(), n);
+            if (tarnvell_inverse_strided(size, size, operand.data(), 1, n, matrix, n, 1) == TARNVELL_SINGULAR)
+                tarnvell::failure::raise(tarnvell::messages::zero_pivot);
         }
     }
     return result;

@@ -1,65 +1,51 @@
 // Solutions of linear systems, one or many of one size.
 #include <tarnvell/tarnvell.h>
 
-#include <cstddef>
-
-#include "c_interface/arrays.hpp"
-#include "c_interface/guard.hpp"
-#include "frame/access.hpp"
-#include "matrix/column_table.hpp"
+#include "c_interface/status.hpp"
+#include "c_interface/views.hpp"
+#include "operations/solve.hpp"
 
 using namespace tarnvell;
 using namespace tarnvell::c_interface;
 
-namespace {
-
-// The solutions of count systems laid one after another, each n x n matrix with
-// n x b_cols right sides. One right side is the library's SystemEq::SolveSystem;
-// more are the inverse times the right sides as a matrix, whose product takes
-// each column through the same operations as the matrix-vector product. One
-// set of operands serves every system, saving their allocations per system.
-void solve_each(int count, int n, const double* a, int b_cols, const double* b, double* result)
-{
-    const std::ptrdiff_t a_size = static_cast<std::ptrdiff_t>(n) * n;
-    const std::ptrdiff_t b_size = static_cast<std::ptrdiff_t>(n) * b_cols;
-    if (b_cols == 1) {
-        SystemEq system(Matrix(0, 0), Vector(0));
-        system.coefficients = detail::uninitialized_matrix(n, n);
-        system.rightSide = detail::Access::uninitialized(n);
-        for (int k = 0; k < count; ++k) {
-            load(system.coefficients, a + k * a_size);
-            load(system.rightSide, b + k * b_size);
-            store(system.SolveSystem(), result + k * b_size);
-        }
-        return;
-    }
-    Matrix coefficients = detail::uninitialized_matrix(n, n);
-    Matrix right_sides = detail::uninitialized_matrix(n, b_cols);
-    for (int k = 0; k < count; ++k) {
-        load(coefficients, a + k * a_size);
-        load(right_sides, b + k * b_size);
-        store(~coefficients * right_sides, result + k * b_size);
-    }
-}
-
-} // namespace
-
 tarnvell_status tarnvell_solve(int rows, int cols, const double* a, int b_rows, int b_cols, const double* b,
                                double* result)
 {
-    if (!fits({rows, cols}) || !fits({b_rows, b_cols}))
-        return TARNVELL_SIZE_OUT_OF_RANGE;
-    if (rows != cols)
-        return TARNVELL_NOT_SQUARE;
-    if (b_rows != rows)
-        return TARNVELL_SIZES_DIFFER;
-    return guarded([&] { solve_each(1, rows, a, b_cols, b, result); });
+    return status_of(operations::solve(by_columns(rows, cols, a), by_columns(b_rows, b_cols, b),
+                                       by_columns(rows, b_cols, result)));
 }
 
 tarnvell_status tarnvell_solve_many(int count, int n, const double* a, int b_cols, const double* b,
                                     double* result)
 {
-    if (!fits({count, n, n}) || !fits({count, n, b_cols}))
-        return TARNVELL_SIZE_OUT_OF_RANGE;
-    return guarded([&] { solve_each(count, n, a, b_cols, b, result); });
+    const Index a_size = static_cast<Index>(n) * n, b_size = static_cast<Index>(n) * b_cols;
+    return status_of(operations::solve_many(stack(count, by_columns(n, n, a), a_size),
+                                            stack(count, by_columns(n, b_cols, b), b_size),
+                                            stack(count, by_columns(n, b_cols, result), b_size), nullptr));
+}
+
+tarnvell_status tarnvell_solve_strided(int rows, int cols, int k, const double* a, ptrdiff_t a_row_stride,
+                                       ptrdiff_t a_col_stride, const double* b, ptrdiff_t b_row_stride,
+                                       ptrdiff_t b_col_stride, double* x, ptrdiff_t x_row_stride,
+                                       ptrdiff_t x_col_stride)
+{
+    return status_of(operations::solve(matrix(rows, cols, a, a_row_stride, a_col_stride),
+                                       matrix(rows, k, b, b_row_stride, b_col_stride),
+                                       matrix(rows, k, x, x_row_stride, x_col_stride)));
+}
+
+tarnvell_status tarnvell_solve_many_strided(int count, int n, int k, const double* a, ptrdiff_t a_step,
+                                            ptrdiff_t a_row_stride, ptrdiff_t a_col_stride, const double* b,
+                                            ptrdiff_t b_step, ptrdiff_t b_row_stride, ptrdiff_t b_col_stride,
+                                            double* x, ptrdiff_t x_step, ptrdiff_t x_row_stride,
+                                            ptrdiff_t x_col_stride, int* failed)
+{
+    Index failed_at = 0;
+    const operations::Outcome outcome =
+        operations::solve_many(stack(count, matrix(n, n, a, a_row_stride, a_col_stride), a_step),
+                               stack(count, matrix(n, k, b, b_row_stride, b_col_stride), b_step),
+                               stack(count, matrix(n, k, x, x_row_stride, x_col_stride), x_step), &failed_at);
+    if (outcome == operations::Outcome::singular)
+        report_failed(failed_at, failed);
+    return status_of(outcome);
 }

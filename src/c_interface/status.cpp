@@ -18,6 +18,8 @@ const char* tarnvell_status_message(int status)
         return "a size is negative or an array is too large";
     case TARNVELL_OUT_OF_MEMORY:
         return "out of memory";
+    case TARNVELL_INTERNAL_ERROR:
+        return "internal error";
     default:
         return "unknown status";
     }

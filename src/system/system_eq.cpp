@@ -1,36 +1,31 @@
-// Solution of a linear system through the inverse of its matrix.
+// Solution of a linear system through the inverse of its matrix: the operations
+// layer's solve, whose checks come in the order of the inverse followed by the
+// matrix-vector product.
 #include <tarnvell/tarnvell.hpp>
 
-#include <algorithm>
-
 #include "frame/access.hpp"
-#include "frame/failure.hpp"
-#include "frame/messages.hpp"
-#include "kernels/kernel_table.hpp"
+#include "frame/outcomes.hpp"
 #include "matrix/column_pointers.hpp"
-#include "matrix/inversion/gauss_jordan_rows.hpp"
+#include "operations/solve.hpp"
 
 namespace tarnvell {
 
 using detail::Access;
 
-// A small system keeps its inverse in the elimination's table and multiplies it
-// from there, with the same checks in the same order as the inverse followed by
-// the matrix-vector product.
 Vector SystemEq::SolveSystem() const
 {
     const int n = coefficients.rows();
-    const kernels::KernelTable& table = kernels::active_kernels();
-    if (n != coefficients.cols() || n > table.settings.rows_inversion_limit)
+    // A rectangle matrix fails in the inverse; a right side of another size is
+    // reported by the matrix-vector product, after the inverse, which goes on over
+    // the columns both have.
+    if (n != coefficients.cols() || rightSide.size() != n)
         return ~coefficients * rightSide;
-    const detail::ColumnPointers<const double> operand(coefficients);
-    inversion::RowInversion rows(n, operand.data());
-    if (rows.run(table.elimination.row_step) == inversion::Outcome::zero_pivot)
-        failure::raise(messages::zero_pivot);
-    if (rightSide.size() != n)
-        failure::report(messages::matrix_vector_sizes);
     Vector x = Access::uninitialized(n);
-    rows.multiply(Access::data(rightSide), std::min(n, rightSide.size()), Access::data(x));
+    const detail::ColumnPointers<const double> operand(coefficients);
+    failure::raise_unless_ok(
+        operations::solve(operations::Input::table(n, n, operand.data()),
+                          operations::InputVector{n, Access::data(rightSide), 1}.as_column(),
+                          operations::OutputVector{n, Access::data(x), 1}.as_column()));
     return x;
 }
 

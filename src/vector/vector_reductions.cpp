@@ -1,46 +1,37 @@
-// Dot product, norm and cosine: each sum is one sequential chain in index order,
-// never reordered, so its speed is one add latency per element.
+// Dot product, norm and cosine: the operations layer's, over the vectors'
+// elements. The dot product stops at the shorter vector; the cosine's norms run
+// over each vector's own.
 #include <tarnvell/tarnvell.hpp>
 
 #include <algorithm>
-#include <cmath>
 
 #include "frame/access.hpp"
+#include "operations/vectors.hpp"
 
 namespace tarnvell {
 
 using detail::Access;
+using operations::InputVector;
 
 double Vector::operator*(const Vector& other) const
 {
     const int n = std::min(dim, other.dim);
     double s = 0.0;
-    for (int i = 0; i < n; ++i)
-        s = elems[i] * other.elems[i] + s;
+    operations::dot(InputVector{n, elems, 1}, InputVector{n, other.elems, 1}, &s);
     return s;
 }
 
-double Vector::norma() const { return std::sqrt(*this * *this); }
+double Vector::norma() const
+{
+    double s = 0.0;
+    operations::norm(InputVector{dim, elems, 1}, &s);
+    return s;
+}
 
-// The dot product and both squared norms in one pass: three independent chains,
-// each in its own order. The dot product stops at the shorter vector, each norm
-// runs over its own vector.
 double V_cos(const Vector& a, const Vector& b)
 {
-    const double* x = Access::data(a);
-    const double* y = Access::data(b);
-    const int common = std::min(a.size(), b.size());
-    double d = 0.0, sa = 0.0, sb = 0.0;
-    for (int i = 0; i < common; ++i) {
-        d = x[i] * y[i] + d;
-        sa = x[i] * x[i] + sa;
-        sb = y[i] * y[i] + sb;
-    }
-    for (int i = common; i < a.size(); ++i)
-        sa = x[i] * x[i] + sa;
-    for (int i = common; i < b.size(); ++i)
-        sb = y[i] * y[i] + sb;
-    return d / (std::sqrt(sa) * std::sqrt(sb));
+    return operations::cosine_of_any_sizes(InputVector{a.size(), Access::data(a), 1},
+                                           InputVector{b.size(), Access::data(b), 1});
 }
 
 } // namespace tarnvell

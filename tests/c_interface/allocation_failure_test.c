@@ -1,7 +1,9 @@
 /* Allocation failure at every point of every operation: run with the first, second,
    ... allocation failing until it completes, each call must report
    TARNVELL_OUT_OF_MEMORY and release everything it allocated; the call that
-   completes gives the bits of a call without failure. */
+   completes gives the bits of a call without failure. Small operations read and
+   write the caller's arrays in place and allocate nothing; above the small sizes
+   of every configuration an operation allocates its working storage. */
 #include <tarnvell/tarnvell.h>
 
 #include <stdlib.h>
@@ -10,7 +12,7 @@
 #include "checks.h"
 
 #define N 5
-#define LARGE_N 48
+#define LARGE_N 72
 #define COUNT 3
 
 /* Operands for every call: room for COUNT systems of order LARGE_N with two right
@@ -19,6 +21,10 @@ static double a[COUNT * LARGE_N * LARGE_N];
 static double b[COUNT * LARGE_N * 2];
 
 static tarnvell_status multiply(double* r) { return tarnvell_multiply(N, N + 1, a, N + 1, N, b, r); }
+static tarnvell_status multiply_large(double* r)
+{
+    return tarnvell_multiply(LARGE_N, LARGE_N, a, LARGE_N, 2, b, r);
+}
 static tarnvell_status multiply_vector(double* r)
 {
     return tarnvell_multiply_vector(N, N + 1, a, N + 1, b, r);
@@ -44,20 +50,22 @@ int main(void)
         const char* name;
         tarnvell_status (*call)(double* result);
         int result_size;
+        int allocates;
     } operations[] = {
-        {"multiply", multiply, N * N},
-        {"multiply_vector", multiply_vector, N},
-        {"inverse", inverse, N * N},
-        {"inverse, blocked", inverse_large, LARGE_N * LARGE_N},
-        {"solve", solve, N},
-        {"solve, two right sides", solve_two, N * 2},
-        {"solve, blocked", solve_large, LARGE_N},
-        {"dot", dot, 1},
-        {"norm", norm, 1},
-        {"cosine", cosine, 1},
-        {"inverse_many", inverse_many, COUNT * N * N},
-        {"solve_many", solve_many, COUNT * N},
-        {"solve_many, two right sides", solve_many_two, COUNT * N * 2},
+        {"multiply", multiply, N * N, 0},
+        {"multiply, blocked", multiply_large, LARGE_N * 2, 1},
+        {"multiply_vector", multiply_vector, N, 0},
+        {"inverse", inverse, N * N, 0},
+        {"inverse, blocked", inverse_large, LARGE_N * LARGE_N, 1},
+        {"solve", solve, N, 0},
+        {"solve, two right sides", solve_two, N * 2, 0},
+        {"solve, blocked", solve_large, LARGE_N, 1},
+        {"dot", dot, 1, 0},
+        {"norm", norm, 1, 0},
+        {"cosine", cosine, 1, 0},
+        {"inverse_many", inverse_many, COUNT * N * N, 0},
+        {"solve_many", solve_many, COUNT * N, 0},
+        {"solve_many, two right sides", solve_many_two, COUNT * N * 2, 0},
     };
     static double want[LARGE_N * LARGE_N], got[LARGE_N * LARGE_N];
     size_t i;
@@ -89,7 +97,8 @@ int main(void)
             check(live_allocations() == live, "%s, allocation %lld failing: %lld allocations left",
                   operations[i].name, failing, live_allocations() - live);
         }
-        check(failing > 1, "%s allocated nothing", operations[i].name);
+        check((failing > 1) == operations[i].allocates, "%s %s", operations[i].name,
+              operations[i].allocates ? "allocated nothing" : "allocated");
     }
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

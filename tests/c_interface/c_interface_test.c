@@ -60,7 +60,8 @@ static void messages(void)
         {TARNVELL_SIZE_OUT_OF_RANGE, "a size is negative or an array is too large"},
         {TARNVELL_OUT_OF_MEMORY, "out of memory"},
         {-1, "unknown status"},
-        {6, "unknown status"},
+        {6, "internal error"},
+        {7, "unknown status"},
         {INT_MIN, "unknown status"},
     };
     size_t i;

@@ -15,15 +15,19 @@
 #include <memory>
 
 #include "kernels/elimination.hpp"
-#include "matrix/inversion/gauss_jordan.hpp"
+#include "operations/inversion/gauss_jordan.hpp"
+#include "operations/views.hpp"
 
 namespace tarnvell {
 namespace inversion {
 
 class RowInversion {
 public:
-    // The table for the operand's n columns: W a copy of them, R the identity.
-    RowInversion(int n, const double* const* operand);
+    // The table for the n x n operand: W a copy of it, R the identity.
+    explicit RowInversion(const operations::Input& operand);
+    // The same for the operand's n columns.
+    RowInversion(int n, const double* const* operand) : RowInversion(operations::Input::table(n, n, operand))
+    {}
     RowInversion(const RowInversion&) = delete;
     RowInversion& operator=(const RowInversion&) = delete;
 
@@ -35,7 +39,12 @@ public:
     double inverse(std::ptrdiff_t i, std::ptrdiff_t j) const { return table[i * stride + n + j]; }
 
     // x(i) = R(i, j) * b(j) + x(i) for j ascending over [0, used), from x(i) = +0.0.
-    void multiply(const double* b, std::ptrdiff_t used, double* x) const;
+    void multiply(const double* b, std::ptrdiff_t used, double* x) const
+    {
+        multiply(operations::InputVector{used, b, 1}, operations::OutputVector{n, x, 1});
+    }
+    // The same with b of used elements and x of n, each at its own stride.
+    void multiply(const operations::InputVector& b, const operations::OutputVector& x) const;
 
     // The largest table kept inside the object: n <= 8, whose rows are 16 doubles.
     static constexpr std::ptrdiff_t inline_doubles = 8 * 16;

@@ -1,4 +1,4 @@
-#include "matrix/inversion/gauss_jordan_rows.hpp"
+#include "operations/inversion/gauss_jordan_rows.hpp"
 
 #include <algorithm>
 
@@ -16,15 +16,15 @@ std::ptrdiff_t padded(std::ptrdiff_t length)
 
 } // namespace
 
-RowInversion::RowInversion(int size, const double* const* operand)
-    : n(size), stride(padded(2 * n)),
+RowInversion::RowInversion(const operations::Input& operand)
+    : n(operand.rows), stride(padded(2 * n)),
       heap(n * stride > inline_doubles ? new double[static_cast<std::size_t>(n * stride)] : nullptr),
       table(heap ? heap.get() : local.data())
 {
     for (std::ptrdiff_t i = 0; i < n; ++i) {
         double* row = table + i * stride;
         for (std::ptrdiff_t j = 0; j < n; ++j)
-            row[j] = operand[j][i];
+            row[j] = operand(i, j);
         // R's row of the identity and the padding, which the steps fill with values
         // nothing reads.
         std::fill(row + n, row + stride, 0.0);
@@ -47,12 +47,12 @@ Outcome RowInversion::run(decltype(kernels::EliminationKernels::row_step) row_st
     return Outcome::inverted;
 }
 
-void RowInversion::multiply(const double* b, std::ptrdiff_t used, double* x) const
+void RowInversion::multiply(const operations::InputVector& b, const operations::OutputVector& x) const
 {
     for (std::ptrdiff_t i = 0; i < n; ++i) {
         const double* row = table + i * stride + n;
         double s = 0.0;
-        for (std::ptrdiff_t j = 0; j < used; ++j)
+        for (std::ptrdiff_t j = 0; j < b.size; ++j)
             s = row[j] * b[j] + s;
         x[i] = s;
     }

@@ -2,7 +2,7 @@
 // multipliers of a step are saved first (each is the row's entry in the pivot
 // column before the row changes), so every element receives exactly the operations
 // of the row-by-row order while the inner loops run down contiguous columns.
-#include "matrix/inversion/gauss_jordan.hpp"
+#include "operations/inversion/gauss_jordan.hpp"
 
 #include <algorithm>
 #include <memory>

@@ -23,7 +23,7 @@
 //   product with an ordered summed index, done by the packed product kernel.
 // - Within a block the same idea recurses on halves down to small leaves, where
 //   every step updates the leaf's columns and u at once.
-#include "matrix/inversion/gauss_jordan.hpp"
+#include "operations/inversion/gauss_jordan.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -39,6 +39,9 @@ namespace {
 
 using Index = std::ptrdiff_t;
 
+// Steps per block for an n x n matrix: at most the matrix's.
+Index block_length(Index n, Index block_steps) { return std::min(block_steps, std::max<Index>(n, 1)); }
+
 // Steps whose columns are updated at every step, without delay.
 constexpr Index leaf_steps = 16;
 // Pivot rows finished or updated row by row; longer runs split into products.
@@ -49,11 +52,11 @@ constexpr Index strip_group = 8;
 class BlockedInversion {
 public:
     BlockedInversion(Index size, const double* const* operand, double* const* result, int* placement,
-                     const kernels::GemmVariant& gemm, const kernels::EliminationKernels& elimination,
+                     kernels::GemmWorkspace& workspace, const kernels::EliminationKernels& elimination,
                      Index block_steps)
-        : n(size), block(std::min(block_steps, std::max<Index>(size, 1))), x(result), placement(placement),
-          elimination(elimination), products(gemm, n, n, block, 2 * block * n + n),
-          multipliers(products.own()), pivot_rows(multipliers + block * n), shared(pivot_rows + block * n),
+        : n(size), block(block_length(size, block_steps)), x(result), placement(placement),
+          elimination(elimination), products(workspace), multipliers(products.own()),
+          pivot_rows(multipliers + block * n), shared(pivot_rows + block * n),
           late(static_cast<std::size_t>(n)), owner(static_cast<std::size_t>(n)),
           origin(static_cast<std::size_t>(n)), pivots(static_cast<std::size_t>(block)),
           swaps(static_cast<std::size_t>(block))
@@ -336,16 +339,16 @@ private:
     double* const* const x; // X's columns: the result's
     int* const placement;   // see invert_blocked
     const kernels::EliminationKernels& elimination;
-    kernels::GemmWorkspace products; // the delayed updates' packing buffers, and in the same
-                                     // allocation the three below
-    double* const multipliers;       // F: the block's multipliers, n per step
-    double* const pivot_rows;        // the strip: the block's pivot rows of the late columns
-    double* const shared;            // u: the untouched columns of R
-    std::vector<double*> late;       // the columns outside a block, see run
-    std::vector<Index> owner;        // row r: the untouched column of R whose 1.0 is in it
-    std::vector<Index> origin;       // scratch for compose_swaps, the identity between calls
-    std::vector<double> pivots;      // pivot of each step of the block
-    std::vector<Index> swaps;        // row swapped with row k at each step of the block
+    kernels::GemmWorkspace& products; // the delayed updates' packing buffers, and in the same
+                                      // allocation the three below
+    double* const multipliers;        // F: the block's multipliers, n per step
+    double* const pivot_rows;         // the strip: the block's pivot rows of the late columns
+    double* const shared;             // u: the untouched columns of R
+    std::vector<double*> late;        // the columns outside a block, see run
+    std::vector<Index> owner;         // row r: the untouched column of R whose 1.0 is in it
+    std::vector<Index> origin;        // scratch for compose_swaps, the identity between calls
+    std::vector<double> pivots;       // pivot of each step of the block
+    std::vector<Index> swaps;         // row swapped with row k at each step of the block
     std::vector<std::pair<Index, Index>> block_sources; // see compose_swaps
     std::vector<std::pair<Index, Index>> moved;         // see compose_swaps
     std::vector<kernels::StepColumn> step;              // the columns a leaf step updates
@@ -355,11 +358,33 @@ private:
 
 } // namespace
 
+std::unique_ptr<kernels::GemmWorkspace> blocked_workspace(int n, const kernels::GemmVariant& gemm,
+                                                          std::ptrdiff_t block_steps,
+                                                          std::ptrdiff_t extra_doubles)
+{
+    const Index block = block_length(n, block_steps);
+    return std::unique_ptr<kernels::GemmWorkspace>(
+        new kernels::GemmWorkspace(gemm, n, n, block, blocked_own_doubles(n, block_steps) + extra_doubles));
+}
+
+std::ptrdiff_t blocked_own_doubles(int n, std::ptrdiff_t block_steps)
+{
+    return 2 * block_length(n, block_steps) * n + n;
+}
+
+Outcome invert_blocked(int n, const double* const* operand, double* const* result, int* placement,
+                       kernels::GemmWorkspace& workspace, const kernels::EliminationKernels& elimination,
+                       std::ptrdiff_t block_steps)
+{
+    return BlockedInversion(n, operand, result, placement, workspace, elimination, block_steps).run();
+}
+
 Outcome invert_blocked(int n, const double* const* operand, double* const* result, int* placement,
                        const kernels::GemmVariant& gemm, const kernels::EliminationKernels& elimination,
                        std::ptrdiff_t block_steps)
 {
-    return BlockedInversion(n, operand, result, placement, gemm, elimination, block_steps).run();
+    const auto workspace = blocked_workspace(n, gemm, block_steps, 0);
+    return invert_blocked(n, operand, result, placement, *workspace, elimination, block_steps);
 }
 
 } // namespace inversion

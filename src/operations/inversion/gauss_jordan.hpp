@@ -7,8 +7,11 @@
 #ifndef TARNVELL_SRC_MATRIX_INVERSION_GAUSS_JORDAN_HPP
 #define TARNVELL_SRC_MATRIX_INVERSION_GAUSS_JORDAN_HPP
 
+#include <memory>
+
 #include "kernels/elimination.hpp"
 #include "kernels/gemm.hpp"
+#include "kernels/gemm_workspace.hpp"
 
 namespace tarnvell {
 namespace inversion {
@@ -33,6 +36,20 @@ Outcome invert_literal(int n, const double* const* operand, double* const* resul
 Outcome invert_blocked(int n, const double* const* operand, double* const* result, int* placement,
                        const kernels::GemmVariant& gemm, const kernels::EliminationKernels& elimination,
                        std::ptrdiff_t block_steps);
+
+// The same in a workspace made by blocked_workspace for n and block_steps, which a
+// caller inverting several matrices reuses.
+Outcome invert_blocked(int n, const double* const* operand, double* const* result, int* placement,
+                       kernels::GemmWorkspace& workspace, const kernels::EliminationKernels& elimination,
+                       std::ptrdiff_t block_steps);
+
+// The blocked way's working storage for n x n matrices, in one allocation, with
+// extra_doubles for the caller at own() + blocked_own_doubles(n, block_steps), on a
+// cache line when that offset is a multiple of 8. std::bad_alloc passes on.
+std::unique_ptr<kernels::GemmWorkspace> blocked_workspace(int n, const kernels::GemmVariant& gemm,
+                                                          std::ptrdiff_t block_steps,
+                                                          std::ptrdiff_t extra_doubles);
+std::ptrdiff_t blocked_own_doubles(int n, std::ptrdiff_t block_steps);
 
 } // namespace inversion
 } // namespace tarnvell

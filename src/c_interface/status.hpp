@@ -1,0 +1,37 @@
+// The C interface's status for each outcome of an operation: the one place that
+// says what an outcome means to a C caller.
+#ifndef TARNVELL_SRC_C_INTERFACE_STATUS_HPP
+#define TARNVELL_SRC_C_INTERFACE_STATUS_HPP
+
+#include <tarnvell/tarnvell.h>
+
+#include "operations/outcome.hpp"
+
+namespace tarnvell {
+namespace c_interface {
+
+inline tarnvell_status status_of(operations::Outcome outcome) noexcept
+{
+    switch (outcome) {
+    case operations::Outcome::ok:
+        return TARNVELL_OK;
+    case operations::Outcome::singular:
+        return TARNVELL_SINGULAR;
+    case operations::Outcome::not_square:
+        return TARNVELL_NOT_SQUARE;
+    case operations::Outcome::sizes:
+        return TARNVELL_SIZES_DIFFER;
+    case operations::Outcome::out_of_range:
+        return TARNVELL_SIZE_OUT_OF_RANGE;
+    case operations::Outcome::out_of_memory:
+        return TARNVELL_OUT_OF_MEMORY;
+    case operations::Outcome::internal_error:
+        break;
+    }
+    return TARNVELL_INTERNAL_ERROR;
+}
+
+} // namespace c_interface
+} // namespace tarnvell
+
+#endif

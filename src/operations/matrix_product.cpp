@@ -1,0 +1,90 @@
+#include "operations/matrix_product.hpp"
+
+#include <algorithm>
+
+namespace tarnvell {
+namespace operations {
+
+namespace {
+
+int contiguous_columns(const Input& a, const Input& b, const Output& c)
+{
+    return a.columns_contiguous() + b.columns_contiguous() + c.columns_contiguous();
+}
+
+// Whether C^T = B^T A^T reads more of the three with contiguous columns; only
+// strided views have a transpose.
+bool transpose(const Input& a, const Input& b, const Output& c)
+{
+    if (a.columns || b.columns || c.columns)
+        return false;
+    return contiguous_columns(b.transposed(), a.transposed(), c.transposed()) > contiguous_columns(a, b, c);
+}
+
+// Column addresses a kernel needs for v: none for a column table.
+template <class T> Index addresses_needed(const MatrixView<T>& v) { return v.columns ? 0 : v.cols; }
+
+} // namespace
+
+MatrixProduct::Way MatrixProduct::choose(const kernels::KernelTable& table, const Input& a, const Input& b,
+                                         const Output& c)
+{
+    const Index m = c.rows, n = c.cols, k = a.cols;
+    const bool in_place = contiguous_columns(a, b, c) == 3;
+    if (m == 0 || n == 0 || k == 0)
+        return Way::no_terms;
+    if (in_place && std::max({m, n, k}) <= table.settings.small_product_limit)
+        return Way::small;
+    if (in_place && n == 1)
+        return Way::gemv;
+    return Way::blocked;
+}
+
+MatrixProduct::MatrixProduct(const Input& a0, const Input& b0, const Output& c0)
+    : table(kernels::active_kernels()), transposed(transpose(a0, b0, c0)),
+      way(transposed ? choose(table, b0.transposed(), a0.transposed(), c0.transposed())
+                     : choose(table, a0, b0, c0)),
+      // The kernels that read columns in place take their addresses; a column
+      // table is its own.
+      a_columns(way == Way::small || way == Way::gemv ? addresses_needed(transposed ? b0.transposed() : a0)
+                                                      : 0),
+      b_columns(way == Way::small ? addresses_needed(transposed ? a0.transposed() : b0) : 0),
+      c_columns(way == Way::small ? addresses_needed(transposed ? c0.transposed() : c0) : 0)
+{
+    if (way == Way::blocked) {
+        const Index m = c0.rows, n = c0.cols, k = a0.cols;
+        workspace.reset(transposed ? new kernels::GemmWorkspace(table.gemm, n, m, k)
+                                   : new kernels::GemmWorkspace(table.gemm, m, n, k));
+    }
+}
+
+void MatrixProduct::run(const Input& a0, const Input& b0, const Output& c0)
+{
+    const Input a = transposed ? b0.transposed() : a0, b = transposed ? a0.transposed() : b0;
+    const Output c = transposed ? c0.transposed() : c0;
+    const Index m = c.rows, n = c.cols, k = a.cols;
+    switch (way) {
+    case Way::no_terms:
+        // An empty sum is +0.0.
+        for (Index j = 0; j < n; ++j)
+            for (Index i = 0; i < m; ++i)
+                c(i, j) = 0.0;
+        return;
+    case Way::small:
+        table.small_product(m, n, k, a_columns.of(a), b_columns.of(b), c_columns.of(c));
+        return;
+    case Way::gemv: {
+        double* const y = c.column(0);
+        std::fill(y, y + m, 0.0);
+        table.gemv(m, k, a_columns.of(a), b.column(0), y);
+        return;
+    }
+    case Way::blocked:
+        kernels::update(*workspace, kernels::Update::assign, m, n, k, a.kernel_view(), b.kernel_view(),
+                        c.kernel_view());
+        return;
+    }
+}
+
+} // namespace operations
+} // namespace tarnvell

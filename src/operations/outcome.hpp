@@ -1,0 +1,37 @@
+// What an operation reports, and the wrapper every operation runs its computation
+// in: nothing it calls escapes as an exception.
+#ifndef TARNVELL_SRC_OPERATIONS_OUTCOME_HPP
+#define TARNVELL_SRC_OPERATIONS_OUTCOME_HPP
+
+#include <new>
+
+namespace tarnvell {
+namespace operations {
+
+enum class Outcome {
+    ok,             // the result is written
+    singular,       // a pivot was exactly zero
+    not_square,     // the matrix to invert or solve with is not square
+    sizes,          // the operands' and the result's shapes do not fit together
+    out_of_range,   // a size is negative, or an array could not be addressed
+    out_of_memory,  // the working storage could not be allocated; nothing is kept
+    internal_error, // anything else the computation raised
+};
+
+// Runs computation (returning an Outcome) and turns whatever it throws into the
+// outcome for it.
+template <class Computation> Outcome guarded(Computation computation) noexcept
+{
+    try {
+        return computation();
+    } catch (const std::bad_alloc&) {
+        return Outcome::out_of_memory;
+    } catch (...) {
+        return Outcome::internal_error;
+    }
+}
+
+} // namespace operations
+} // namespace tarnvell
+
+#endif
