@@ -1,11 +1,14 @@
 /* The C interface driven from C: every status and its message, each operation's
-   bits against the C++ library's on the same operands, batched calls against single
-   ones, and arrays of no element given as null pointers.
+   bits against the C++ library's on the same operands, the strided forms in every
+   layout against the column-major ones, batched calls against single ones, and
+   arrays of no element given as null pointers.
    usage: c_interface_test <group>, one of the groups in main's table. */
 #include <tarnvell/tarnvell.h>
 
 #include <limits.h>
 #include <math.h>
+#include <stddef.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -351,6 +354,242 @@ static void empty(void)
     check(tarnvell_solve_many(4, 0, NULL, 1, NULL, NULL) == TARNVELL_OK, "solve_many of 0x0 failed");
     check(tarnvell_solve_many(3, 2, batch_with_singular, 0, NULL, NULL) == TARNVELL_SINGULAR,
           "singular solve_many without right side");
+    /* Shapes whose arrays would be huge hold no element all the same: answered at
+       once, with nothing allocated. */
+    check(tarnvell_multiply(0, 10000000, NULL, 10000000, 0, NULL, NULL) == TARNVELL_OK,
+          "multiply 0x10^7 by 10^7x0 failed");
+    check(tarnvell_solve_many(INT_MAX, 0, NULL, 1, NULL, NULL) == TARNVELL_OK,
+          "solve_many of INT_MAX 0x0 failed");
+    check(tarnvell_solve_many(0, 46341, NULL, 1, NULL, NULL) == TARNVELL_OK,
+          "solve_many of none, 46341, failed");
+    check(tarnvell_inverse_many(0, INT_MAX, NULL, NULL) == TARNVELL_OK,
+          "inverse_many of none, INT_MAX, failed");
+}
+
+/* The layouts of a rows x cols matrix in a buffer of its own: element (i, j) at
+   first[i * row_stride + j * col_stride]. */
+enum layout_kind { BY_COLUMNS_IN_WIDER, BY_ROWS, BACKWARDS, EVERY_OTHER, LAYOUTS };
+static const char* layout_names[] = {"by columns in a wider array", "by rows", "backwards",
+                                     "every other row and column"};
+
+struct laid_out {
+    double* buffer;
+    double* first;
+    ptrdiff_t row_stride, col_stride;
+};
+
+/* The column-major values in the layout (none, for a result: every element NaN);
+   elements outside the matrix hold NaN. */
+static struct laid_out lay_out(enum layout_kind kind, int rows, int cols, const double* by_columns)
+{
+    struct laid_out m;
+    const ptrdiff_t r = rows, c = cols;
+    ptrdiff_t size = 0, start = 0, i, j;
+    switch (kind) {
+    case BY_COLUMNS_IN_WIDER:
+        m.row_stride = 1;
+        m.col_stride = r + 3;
+        size = (r + 3) * c;
+        break;
+    case BY_ROWS:
+        m.row_stride = c;
+        m.col_stride = 1;
+        size = r * c;
+        break;
+    case BACKWARDS:
+        m.row_stride = -1;
+        m.col_stride = -r;
+        size = r * c;
+        start = size - 1;
+        break;
+    default:
+        m.row_stride = 2;
+        m.col_stride = 4 * r;
+        size = 4 * r * c;
+        break;
+    }
+    m.buffer = malloc((size_t)(size > 0 ? size : 1) * sizeof(double));
+    for (i = 0; i < size; ++i)
+        m.buffer[i] = NAN;
+    m.first = m.buffer + start;
+    for (j = 0; by_columns && j < c; ++j)
+        for (i = 0; i < r; ++i)
+            m.first[i * m.row_stride + j * m.col_stride] = by_columns[i + j * r];
+    return m;
+}
+
+/* The matrix's values by columns into out. */
+static void read_back(const struct laid_out* m, int rows, int cols, double* out)
+{
+    ptrdiff_t i, j;
+    for (j = 0; j < cols; ++j)
+        for (i = 0; i < rows; ++i)
+            out[i + j * rows] = m->first[i * m->row_stride + j * m->col_stride];
+}
+
+/* Every strided operation with its operands and its result in every layout: the
+   bits of the column-major call on the same values (a product may be computed as its
+   transpose, which leaves only a NaN's payload open). */
+static void strided(void)
+{
+    static const struct {
+        int m, k, n;
+        enum value_kind kind;
+    } shapes[] = {{1, 1, 1, VALUES_RANDOM},   {3, 4, 2, VALUES_INTEGERS}, {5, 5, 3, VALUES_SPECIAL},
+                  {9, 9, 9, VALUES_RANDOM},   {70, 70, 1, VALUES_RANDOM}, {66, 66, 4, VALUES_SPECIAL},
+                  {1, 80, 90, VALUES_RANDOM}, {80, 3, 65, VALUES_RANDOM}};
+    size_t s;
+    for (s = 0; s < sizeof shapes / sizeof shapes[0]; ++s) {
+        const int m = shapes[s].m, k = shapes[s].k, n = shapes[s].n;
+        double* a = values((unsigned)s + 300, shapes[s].kind, m * k);
+        double* b = values((unsigned)s + 400, shapes[s].kind, k * n);
+        double* want = room(m * (n > k ? n : k));
+        double* got = room(m * (n > k ? n : k));
+        double want_scalar, got_scalar;
+        int la, lb, lc;
+        for (la = 0; la < LAYOUTS; ++la)
+            for (lb = 0; lb < LAYOUTS; ++lb) {
+                struct laid_out sa = lay_out((enum layout_kind)la, m, k, a);
+                struct laid_out sb = lay_out((enum layout_kind)lb, k, n, b);
+                /* The vectors: a's first column and b's first column. */
+                const ptrdiff_t x_stride = sb.row_stride;
+                for (lc = 0; lc < LAYOUTS; ++lc) {
+                    struct laid_out sc = lay_out((enum layout_kind)lc, m, n, NULL);
+                    char what[160];
+                    sprintf(what, "%dx%dx%d, a %s, b %s, result %s", m, k, n, layout_names[la],
+                            layout_names[lb], layout_names[lc]);
+                    check(tarnvell_multiply_strided(m, k, n, sa.first, sa.row_stride, sa.col_stride, sb.first,
+                                                    sb.row_stride, sb.col_stride, sc.first, sc.row_stride,
+                                                    sc.col_stride) == TARNVELL_OK,
+                          "multiply_strided %s failed", what);
+                    tarnvell_multiply(m, k, a, k, n, b, want);
+                    read_back(&sc, m, n, got);
+                    check_same_bits(m * n, got, want, what);
+                    check(tarnvell_multiply_vector_strided(m, k, sa.first, sa.row_stride, sa.col_stride,
+                                                           sb.first, x_stride, sc.first,
+                                                           sc.row_stride) == TARNVELL_OK,
+                          "multiply_vector_strided %s failed", what);
+                    tarnvell_multiply_vector(m, k, a, k, b, want);
+                    read_back(&sc, m, 1, got);
+                    check_same_bits(m, got, want, what);
+                    if (m == k) {
+                        struct laid_out si = lay_out((enum layout_kind)lc, m, m, NULL);
+                        const tarnvell_status inverse = tarnvell_inverse(m, m, a, want);
+                        check(tarnvell_inverse_strided(m, m, sa.first, sa.row_stride, sa.col_stride, si.first,
+                                                       si.row_stride, si.col_stride) == inverse,
+                              "inverse_strided %s: status", what);
+                        read_back(&si, m, m, got);
+                        if (inverse == TARNVELL_OK)
+                            check_identical(m * m, got, want, what);
+                        check(tarnvell_solve_strided(m, m, n, sa.first, sa.row_stride, sa.col_stride,
+                                                     sb.first, sb.row_stride, sb.col_stride, sc.first,
+                                                     sc.row_stride,
+                                                     sc.col_stride) == tarnvell_solve(m, m, a, m, n, b, want),
+                              "solve_strided %s: status", what);
+                        read_back(&sc, m, n, got);
+                        if (inverse == TARNVELL_OK)
+                            check_same_bits(m * n, got, want, what);
+                        free(si.buffer);
+                    }
+                    free(sc.buffer);
+                }
+                check(tarnvell_dot_strided(k, sa.first, sa.col_stride, sb.first, x_stride, &got_scalar) ==
+                          TARNVELL_OK,
+                      "dot_strided failed");
+                /* a's first row against b's first column. */
+                {
+                    double* row = room(k);
+                    int j;
+                    for (j = 0; j < k; ++j)
+                        row[j] = a[j * m];
+                    tarnvell_dot(k, row, k, b, &want_scalar);
+                    check_same_bits(1, &got_scalar, &want_scalar, "dot_strided");
+                    tarnvell_norm_strided(k, sa.first, sa.col_stride, &got_scalar);
+                    tarnvell_norm(k, row, &want_scalar);
+                    check_same_bits(1, &got_scalar, &want_scalar, "norm_strided");
+                    tarnvell_cosine_strided(k, sa.first, sa.col_stride, sb.first, x_stride, &got_scalar);
+                    tarnvell_cosine(k, row, k, b, &want_scalar);
+                    check_same_bits(1, &got_scalar, &want_scalar, "cosine_strided");
+                    free(row);
+                }
+                free(sa.buffer);
+                free(sb.buffer);
+            }
+        free(a);
+        free(b);
+        free(want);
+        free(got);
+    }
+}
+
+/* The batched strided forms: row-major stacks against single calls, a step of 0
+   repeating one operand, and the index of the first singular matrix. */
+static void strided_batched(void)
+{
+    static const int orders[] = {2, 4, 9, 60};
+    size_t o;
+    for (o = 0; o < sizeof orders / sizeof orders[0]; ++o) {
+        const int n = orders[o], count = 6, size = n * n;
+        /* Random matrices, with number 3 made singular: its row 1 and its column 1
+           zero, read by rows or by columns. */
+        double* a = values((unsigned)o + 500, VALUES_RANDOM, count * size);
+        double* b = values((unsigned)o + 600, VALUES_RANDOM, count * n * 2);
+        double* got = room(count * size);
+        double* want = room(count * size);
+        int failed = -1, t, i, j;
+        for (j = 0; j < n; ++j)
+            a[3 * size + j * n + 1] = a[3 * size + n + j] = 0.0;
+        /* Row-major products of each a with the shared b (step 0). */
+        check(tarnvell_multiply_many_strided(count, n, n, 2, a, size, n, 1, b, 0, 2, 1, got, n * 2, 2, 1) ==
+                  TARNVELL_OK,
+              "multiply_many_strided %d failed", n);
+        for (t = 0; t < count; ++t) {
+            double single[2 * 60];
+            tarnvell_multiply_strided(n, n, 2, a + t * size, n, 1, b, 2, 1, single, 2, 1);
+            check_same_bits(n * 2, got + t * n * 2, single, "multiply_many_strided");
+        }
+        check(tarnvell_inverse_many_strided(count, n, a, size, n, 1, got, size, n, 1, &failed) ==
+                  TARNVELL_SINGULAR,
+              "inverse_many_strided %d: not singular", n);
+        check(failed == 3, "inverse_many_strided %d: failed at %d, not 3", n, failed);
+        for (t = 0; t < 3; ++t) {
+            tarnvell_inverse_strided(n, n, a + t * size, n, 1, want + t * size, n, 1);
+            check_identical(size, got + t * size, want + t * size, "inverse_many_strided");
+        }
+        failed = -1;
+        check(tarnvell_solve_many_strided(count, n, 2, a, size, 1, n, b, 2 * n, 1, n, got, 2 * n, 1, n,
+                                          &failed) == TARNVELL_SINGULAR,
+              "solve_many_strided %d: not singular", n);
+        check(failed == 3, "solve_many_strided %d: failed at %d, not 3", n, failed);
+        for (t = 0; t < 3; ++t) {
+            tarnvell_solve(n, n, a + t * size, n, 2, b + t * 2 * n, want);
+            check_identical(2 * n, got + t * 2 * n, want, "solve_many_strided");
+        }
+        /* Without the singular one, and failed left alone. */
+        for (i = 0; i < n; ++i)
+            a[3 * size + i] = (double)(i + 1);
+        for (j = 0; j < n; ++j)
+            for (i = 0; i < n; ++i)
+                a[3 * size + i + j * n] = i == j ? 2.0 : 0.0;
+        failed = -1;
+        check(tarnvell_inverse_many_strided(count, n, a, size, 1, n, got, size, 1, n, &failed) ==
+                      TARNVELL_OK &&
+                  failed == -1,
+              "inverse_many_strided %d without a singular matrix", n);
+        free(a);
+        free(b);
+        free(got);
+        free(want);
+    }
+}
+
+/* The version and the configuration that runs. */
+static void identity(void)
+{
+    char want[64];
+    sprintf(want, "%d.%d.%d", TARNVELL_VERSION_MAJOR, TARNVELL_VERSION_MINOR, TARNVELL_VERSION_PATCH);
+    check(strcmp(tarnvell_version(), want) == 0, "version %s, the header's %s", tarnvell_version(), want);
+    check(tarnvell_configuration() != NULL && tarnvell_configuration()[0] != '\0', "no configuration name");
 }
 
 int main(int argc, char** argv)
@@ -366,6 +605,9 @@ int main(int argc, char** argv)
         {"inverses_and_solutions", inverses_and_solutions},
         {"batched", batched},
         {"empty", empty},
+        {"strided", strided},
+        {"strided_batched", strided_batched},
+        {"identity", identity},
     };
     size_t i;
     for (i = 0; argc == 2 && i < sizeof groups / sizeof groups[0]; ++i)
