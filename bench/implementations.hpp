@@ -6,6 +6,7 @@
 namespace bench {
 
 void add_tarnvell_products();
+void add_c_interface_products();
 void add_reference_products();
 void add_openblas_products();
 void add_eigen_products();
@@ -25,6 +26,7 @@ constexpr const char* machine_limit_name = "machine";
 inline void register_implementations()
 {
     add_tarnvell_products();
+    add_c_interface_products();
     add_reference_products();
     add_tarnvell_inverse();
     add_tarnvell_small();
