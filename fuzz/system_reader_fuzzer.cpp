@@ -1,4 +1,4 @@
-// Arbitrary bytes into the example's system reader. It must never throw, must give
+// Arbitrary bytes into the tools' system reader. It must never throw, must give
 // either a whole square system or an error, and a system it read must come back
 // bit for bit when written with 17 digits and read again.
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Reads a linear system in plain text: n, then the n x n matrix row by row, then
 // the n numbers of the right side, all separated by white space.
-#ifndef TARNVELL_EXAMPLES_SYSTEM_READER_HPP
-#define TARNVELL_EXAMPLES_SYSTEM_READER_HPP
+#ifndef TARNVELL_TOOLS_SYSTEM_READER_HPP
+#define TARNVELL_TOOLS_SYSTEM_READER_HPP
 
 #include <tarnvell/tarnvell.hpp>
 

@@ -1,4 +1,4 @@
-#include "example_main.hpp"
+#include "tool_main.hpp"
 
 #include <cerrno>
 #include <cstring>
@@ -31,7 +31,7 @@ std::string open_input(const char* path, std::ifstream& file)
     return file ? std::string() : reason(errno);
 }
 
-// What --help says after the program's own text: the same for every example.
+// What --help says after the program's own text: the same for every tool.
 const char common_help[] = R"(Options: -h and --help print this help; -- ends the options, so that -- -x
 reads the file named -x.
 A number is what the platform's C++ stream extraction of a double (>>) reads as
@@ -69,7 +69,7 @@ CommandLine parse(int argc, char** argv)
     return line;
 }
 
-Outcome run(const char* path, const Example& example, Warnings& warnings)
+Outcome run(const char* path, const Tool& tool, Warnings& warnings)
 {
     const bool from_file = path != nullptr && std::strcmp(path, "-") != 0;
     std::ifstream file;
@@ -79,7 +79,7 @@ Outcome run(const char* path, const Example& example, Warnings& warnings)
             return {input_refused, std::string("cannot open '") + path + "'" + why};
     }
     try {
-        return example.run(from_file ? file : std::cin, warnings);
+        return tool.run(from_file ? file : std::cin, warnings);
     } catch (const char* message) {
         return {result_failed, message};
     } catch (const std::bad_alloc&) {
@@ -89,21 +89,21 @@ Outcome run(const char* path, const Example& example, Warnings& warnings)
 
 } // namespace
 
-int example_main(int argc, char** argv, const Example& example)
+int tool_main(int argc, char** argv, const Tool& tool)
 {
     const CommandLine line = parse(argc, argv);
     if (!line.unknown_option.empty() || line.too_many_files) {
         if (!line.unknown_option.empty())
-            std::cerr << example.name << ": unknown option " << line.unknown_option << "\n";
-        std::cerr << "usage: " << example.name << " [--] [file], or " << example.name << " --help\n";
+            std::cerr << tool.name << ": unknown option " << line.unknown_option << "\n";
+        std::cerr << "usage: " << tool.name << " [--] [file], or " << tool.name << " --help\n";
         return input_refused;
     }
     Outcome outcome;
     Warnings warnings;
     if (line.help)
-        std::cout << "usage: " << example.name << " [--] [file]\n" << example.help << common_help;
+        std::cout << "usage: " << tool.name << " [--] [file]\n" << tool.help << common_help;
     else
-        outcome = run(line.file, example, warnings);
+        outcome = run(line.file, tool, warnings);
     // Output that never arrived is a failure, even when everything else went well;
     // a write error shows only once the buffered text is flushed.
     std::cout.flush();
@@ -112,8 +112,8 @@ int example_main(int argc, char** argv, const Example& example)
         outcome.message = "cannot write the output" + reason(errno);
     }
     for (const std::string& warning : warnings)
-        std::cerr << example.name << ": " << warning << "\n";
+        std::cerr << tool.name << ": " << warning << "\n";
     if (!outcome.message.empty())
-        std::cerr << example.name << ": " << outcome.message << "\n";
+        std::cerr << tool.name << ": " << outcome.message << "\n";
     return outcome.status;
 }

@@ -1,15 +1,15 @@
-// Reads the examples' plain-text input: one or more counts, then exactly the
+// Reads the tools' plain-text input: one or more counts, then exactly the
 // numbers the counts call for, all separated by white space. Every number is read
 // before anything is sized by a count, so memory stays bounded by the length of
 // the text, whatever the counts claim.
 //
 // A word is a number exactly when `std::istringstream(word) >> x` reads the whole
-// word on this platform, and its value is the one `>>` gives: a file the examples
+// word on this platform, and its value is the one `>>` gives: a file the tools
 // accept reads the same with the library's own text forms. Every message about a
 // word quotes it and names where it starts, "line L, column C", both counted from
 // 1 and the column in bytes.
-#ifndef TARNVELL_EXAMPLES_INPUT_READER_HPP
-#define TARNVELL_EXAMPLES_INPUT_READER_HPP
+#ifndef TARNVELL_TOOLS_INPUT_READER_HPP
+#define TARNVELL_TOOLS_INPUT_READER_HPP
 
 #include <tarnvell/tarnvell.hpp>
 

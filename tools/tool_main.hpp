@@ -1,11 +1,11 @@
-// The frame the example programs share: the command line, the exit status, and the
-// lines on standard error that say what went wrong or what to look at.
+// The frame the tools share: the command line, the exit status, and the lines on
+// standard error that say what went wrong or what to look at.
 //
 // Command line: [--] [file]. The file is read, or standard input with none or with
 // "-"; -h and --help print the usage; any other argument starting with "-" is an
 // unknown option, and "--" ends the options, so "-- -x" reads the file "-x".
-#ifndef TARNVELL_EXAMPLES_EXAMPLE_MAIN_HPP
-#define TARNVELL_EXAMPLES_EXAMPLE_MAIN_HPP
+#ifndef TARNVELL_TOOLS_TOOL_MAIN_HPP
+#define TARNVELL_TOOLS_TOOL_MAIN_HPP
 
 #include <iosfwd>
 #include <string>
@@ -23,18 +23,18 @@ struct Outcome {
 // message whatever the status; a message the library throws keeps those given.
 using Warnings = std::vector<std::string>;
 
-struct Example {
+struct Tool {
     const char* name; // the program's name, which starts its messages
     const char* help; // what --help prints after the usage line
     // Reads the input and writes the results to standard output.
     Outcome (*run)(std::istream& input, Warnings& warnings);
 };
 
-// Runs the example on the file the command line names, or on standard input. An
+// Runs the tool on the file the command line names, or on standard input. An
 // unknown option or a second file is a usage error with input_refused. A message
 // the library throws ends the run with result_failed, running out of memory with
 // input_refused; standard output that cannot be written (checked once it is
 // flushed) with output_failed, unless the run had failed already.
-int example_main(int argc, char** argv, const Example& example);
+int tool_main(int argc, char** argv, const Tool& tool);
 
 #endif

@@ -1,4 +1,4 @@
-// The examples' reader takes a word as a number exactly when `>>` into a double
+// The tools' input reader takes a word as a number exactly when `>>` into a double
 // reads the whole word on this platform, with the value `>>` gives, and warns of a
 // number that is not zero but reads as zero. Each text of the table goes through
 // both; where the platforms' extractions differ (hexadecimal, inf and nan, the
@@ -96,7 +96,7 @@ Extracted extracted(const std::string& word)
     return {whole, value};
 }
 
-TEST(ExampleNumbers, ReadAsTheStreamExtractionReadsThem)
+TEST(InputReaderNumbers, ReadAsTheStreamExtractionReadsThem)
 {
     for (const Text& text : texts) {
         SCOPED_TRACE(text.word);

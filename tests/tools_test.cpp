@@ -1,4 +1,4 @@
-// The examples end to end. tarnvell-solve: good systems solve with digits that read
+// The tools end to end. tarnvell-solve: good systems solve with digits that read
 // back exactly, a refused system gets the library's message and status 1, a large
 // residual a warning; tarnvell-invert warns of an inverse far from the identity.
 // All three: bad input or an unknown option gets one message on standard error,
@@ -39,34 +39,34 @@ reference::Vec numbers_in(const std::string& text)
     return numbers;
 }
 
-// The examples run with an address space far smaller than any count below would
+// The tools run with an address space far smaller than any count below would
 // need if it were allocated before the numbers are read. The sanitizers reserve
-// more than that for themselves, so their builds run the examples unlimited.
+// more than that for themselves, so their builds run the tools unlimited.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr rlim_t example_address_space = 0;
+constexpr rlim_t tool_address_space = 0;
 #else
-constexpr rlim_t example_address_space = rlim_t{1} << 30;
+constexpr rlim_t tool_address_space = rlim_t{1} << 30;
 #endif
 
-struct ExampleRun {
+struct ToolRun {
     const char* program;
     std::vector<std::string> arguments;
     std::string input;
 };
 
-support::ChildResult run(const ExampleRun& r)
+support::ChildResult run(const ToolRun& r)
 {
     std::vector<std::string> command{r.program};
     command.insert(command.end(), r.arguments.begin(), r.arguments.end());
-    return run_child(command, r.input, example_address_space);
+    return run_child(command, r.input, tool_address_space);
 }
 
 // The same with standard output on /dev/full, where every write fails.
-support::ChildResult run_into_full_device(const ExampleRun& r)
+support::ChildResult run_into_full_device(const ToolRun& r)
 {
     std::vector<std::string> command{"/bin/sh", "-c", "exec \"$0\" \"$@\" > /dev/full", r.program};
     command.insert(command.end(), r.arguments.begin(), r.arguments.end());
-    return run_child(command, r.input, example_address_space);
+    return run_child(command, r.input, tool_address_space);
 }
 
 std::string name_of(const char* program)
@@ -75,11 +75,11 @@ std::string name_of(const char* program)
     return path.substr(path.rfind('/') + 1);
 }
 
-TEST(Examples, RefuseBadInputWithOneMessage)
+TEST(Tools, RefuseBadInputWithOneMessage)
 {
     struct Case {
         const char* what;
-        ExampleRun run;
+        ToolRun run;
         std::string err;
     };
     const Case cases[] =
@@ -253,11 +253,11 @@ TEST(Examples, RefuseBadInputWithOneMessage)
 
 // What a NaN prints as depends on its sign, which IEEE leaves to the processor,
 // so the messages are compared up to the value they name.
-TEST(Examples, ReportResultsThatAreNotFinite)
+TEST(Tools, ReportResultsThatAreNotFinite)
 {
     struct Case {
         const char* what;
-        ExampleRun run;
+        ToolRun run;
         std::string out;
         std::string err_start;
     };
@@ -297,7 +297,7 @@ TEST(Examples, ReportResultsThatAreNotFinite)
     }
 }
 
-TEST(Examples, HelpPrintsTheUsage)
+TEST(Tools, HelpPrintsTheUsage)
 {
     for (const char* program : {SOLVE_PROGRAM, INVERT_PROGRAM, FIT_PROGRAM})
         for (const char* option : {"--help", "-h"}) {
@@ -313,9 +313,9 @@ TEST(Examples, HelpPrintsTheUsage)
 }
 
 // Whether the text is lost at once or only when the last of it is flushed.
-TEST(Examples, ReportOutputThatCannotBeWritten)
+TEST(Tools, ReportOutputThatCannotBeWritten)
 {
-    const ExampleRun runs[] = {
+    const ToolRun runs[] = {
         {SOLVE_PROGRAM, {}, "2\n2 1\n1 3\n3 5\n"},
         {SOLVE_PROGRAM, {BUNDLED_SYSTEM}, ""},
         {INVERT_PROGRAM, {}, "1\n2\n"},
@@ -324,16 +324,15 @@ TEST(Examples, ReportOutputThatCannotBeWritten)
         {INVERT_PROGRAM, {"-h"}, ""},
         {FIT_PROGRAM, {"--help"}, ""},
     };
-    for (const ExampleRun& example : runs) {
-        SCOPED_TRACE(std::string(example.program) +
-                     (example.arguments.empty() ? "" : " " + example.arguments[0]));
-        const support::ChildResult r = run_into_full_device(example);
+    for (const ToolRun& tool : runs) {
+        SCOPED_TRACE(std::string(tool.program) + (tool.arguments.empty() ? "" : " " + tool.arguments[0]));
+        const support::ChildResult r = run_into_full_device(tool);
         EXPECT_EQ(r.status, 3);
-        EXPECT_EQ(r.err, name_of(example.program) + ": cannot write the output: No space left on device\n");
+        EXPECT_EQ(r.err, name_of(tool.program) + ": cannot write the output: No space left on device\n");
     }
 }
 
-TEST(SolveExample, RefusedSystemShowsTheLibrarysMessage)
+TEST(SolveTool, RefusedSystemShowsTheLibrarysMessage)
 {
     const support::ChildResult r = run_child({SOLVE_PROGRAM}, "2\n1 2\n2 4\n1 1\n");
     EXPECT_EQ(r.status, 1);
@@ -342,7 +341,7 @@ TEST(SolveExample, RefusedSystemShowsTheLibrarysMessage)
 }
 
 // The printed solution reads back to the library's solution bit for bit.
-TEST(SolveExample, SolvesFromStandardInputAndFromAFile)
+TEST(SolveTool, SolvesFromStandardInputAndFromAFile)
 {
     const tarnvell::SystemEq small(matrix_of({{2, 1}, {1, 3}}), vector_of({3, 5}));
     for (const char* argument : {"", "-"}) {
@@ -394,7 +393,7 @@ struct Hilbert {
 
 // Its explicit inverse leaves a residual far above rounding, and A x A^-1 far from
 // the identity: a warning on standard error, the result printed as ever, status 0.
-TEST(SolveExample, WarnsOfALargeResidual)
+TEST(SolveTool, WarnsOfALargeResidual)
 {
     const Hilbert hilbert;
     tarnvell::Vector b(Hilbert::n);
@@ -412,7 +411,7 @@ TEST(SolveExample, WarnsOfALargeResidual)
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
-TEST(InvertExample, WarnsOfAnInverseFarFromTheIdentity)
+TEST(InvertTool, WarnsOfAnInverseFarFromTheIdentity)
 {
     const Hilbert hilbert;
     const support::ChildResult r = run_child({INVERT_PROGRAM}, hilbert.text);
@@ -437,7 +436,7 @@ TEST(InvertExample, WarnsOfAnInverseFarFromTheIdentity)
 
 // A number that is not zero but reads as zero is taken, with a warning naming it
 // and where it is; a failure after it keeps the warning before its own message.
-TEST(Examples, WarnOfANonzeroNumberThatReadsAsZero)
+TEST(Tools, WarnOfANonzeroNumberThatReadsAsZero)
 {
     const support::ChildResult taken = run_child({SOLVE_PROGRAM}, "2\n1 0\n0 1\n-1e-400 2\n");
     EXPECT_EQ(taken.status, 0);

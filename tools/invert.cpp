@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "example_main.hpp"
 #include "finite.hpp"
 #include "input_reader.hpp"
+#include "tool_main.hpp"
 
 namespace {
 
@@ -91,4 +91,4 @@ Outcome invert(std::istream& input, Warnings& warnings)
 
 } // namespace
 
-int main(int argc, char** argv) { return example_main(argc, argv, {"tarnvell-invert", help, invert}); }
+int main(int argc, char** argv) { return tool_main(argc, argv, {"tarnvell-invert", help, invert}); }

@@ -1,6 +1,6 @@
 // Finding the entries of a result that are infinite or NaN, and naming them.
-#ifndef TARNVELL_EXAMPLES_FINITE_HPP
-#define TARNVELL_EXAMPLES_FINITE_HPP
+#ifndef TARNVELL_TOOLS_FINITE_HPP
+#define TARNVELL_TOOLS_FINITE_HPP
 
 #include <tarnvell/tarnvell.hpp>
 

@@ -8,9 +8,9 @@
 #include <iostream>
 #include <limits>
 
-#include "example_main.hpp"
 #include "finite.hpp"
 #include "system_reader.hpp"
+#include "tool_main.hpp"
 
 namespace {
 
@@ -83,4 +83,4 @@ Outcome solve(std::istream& input, Warnings& warnings)
 
 } // namespace
 
-int main(int argc, char** argv) { return example_main(argc, argv, {"tarnvell-solve", help, solve}); }
+int main(int argc, char** argv) { return tool_main(argc, argv, {"tarnvell-solve", help, solve}); }
