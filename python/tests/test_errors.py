@@ -45,8 +45,8 @@ def test_every_mismatched_call_raises_and_writes_nothing():
 
 def test_exhausted_memory_is_a_memory_error_and_leaks_nothing():
     # The address space is limited to what the process has plus 120 MiB: a 3000 x
-    # 3000 inverse's operand copy (72 MiB) fits, the library's result beside it does
-    # not. Were anything of a failed call kept, a later one would fail on its copy or
+    # 3000 inverse's result array (72 MiB) fits, the library's column-major working
+    # copy of the broadcast operand beside it does not. Were anything of a failed call kept, a later one would fail on its copy or
     # leave more bytes allocated. The bytes counted are those malloc has handed out
     # (mallinfo2), not the address space: how much freed memory glibc keeps mapped
     # after a failure depends on the threads numpy's BLAS started. The interpreter
