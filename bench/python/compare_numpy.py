@@ -6,11 +6,13 @@ one core, numpy's BLAS on one thread:
     taskset -c 2 build/venv/bin/python bench/python/compare_numpy.py \\
         --timer build/bench-python [--repetitions 7] [--json results.json]
 
-Each case times numpy, tarnvell and the C++ call in turn, in a new random order at
-each repetition, each for at least --batch seconds; it reports the median time per
-call and the spread (lowest to highest), the ratio of numpy's time to tarnvell's
-(above 1: tarnvell is faster) and of tarnvell's to the C++ call's, each ratio taken
-within a repetition, and the minor page faults per call of each.
+Each case times numpy, tarnvell and the C++ call (where the case has one) in turn,
+in a new random order at each repetition, each for at least --batch seconds; it
+reports the median time per call and the spread (lowest to highest), the ratio of
+numpy's time to tarnvell's (above 1: tarnvell is faster) and of tarnvell's to the
+C++ call's, each ratio taken within a repetition, and the minor page faults per
+call of each. Then the memory a product of two 3000 x 3000 matrices takes beyond
+its operands, at its peak, in result matrices, each in a child process of its own.
 """
 
 import argparse
@@ -20,6 +22,7 @@ import platform
 import random
 import resource
 import statistics
+import subprocess
 import sys
 import time
 
@@ -104,6 +107,15 @@ def cases(timer, rng):
         "tarnvell": repeat(lambda: tarnvell.inv(stack)),
         "C++": lambda count: timer.inv_stack(stack, count),
     }
+    # Products of numpy's usual shapes, against numpy alone.
+    shapes = [((2048, 2048), (2048,)), ((10000, 4), (4, 4)), ((10000, 4, 4), (10000, 4, 4)),
+              ((10000, 4, 4), (10000, 4, 1))]
+    for a_shape, b_shape in shapes:
+        a, b = rng.uniform(-1, 1, a_shape), rng.uniform(-1, 1, b_shape)
+        yield f"{a_shape} @ {b_shape}", {
+            "numpy": repeat(lambda a=a, b=b: np.matmul(a, b)),
+            "tarnvell": repeat(lambda a=a, b=b: tarnvell.matmul(a, b)),
+        }
 
 
 def measure(contenders, repetitions, least):
@@ -122,6 +134,19 @@ def measure(contenders, repetitions, least):
     return times, {name: paged[name] / calls[name] for name in contenders}
 
 
+def product_peak_memory(contender):
+    """The growth of this process's peak resident set over one product of two 3000 x
+    3000 matrices, its operands already written, in result matrices."""
+    n = 3000
+    a, b = np.random.default_rng(2).uniform(-1, 1, (2, n, n))
+    product = np.matmul if contender == "numpy" else tarnvell.matmul
+    product(np.ones((64, 64)), np.ones((64, 64)))  # loads what the first call loads
+    before = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss
+    product(a, b)
+    grown = (resource.getrusage(resource.RUSAGE_SELF).ru_maxrss - before) * 1024
+    return grown / (n * n * 8)
+
+
 def summary(values):
     return {"median": statistics.median(values), "low": min(values), "high": max(values)}
 
@@ -133,7 +158,11 @@ def main():
     parser.add_argument("--batch", type=float, default=0.05, help="least seconds of one timed batch")
     parser.add_argument("--only", help="run the cases whose name starts with this")
     parser.add_argument("--json", help="write the results here")
+    parser.add_argument("--peak-of", choices=["numpy", "tarnvell"], help=argparse.SUPPRESS)
     args = parser.parse_args()
+    if args.peak_of:
+        print(product_peak_memory(args.peak_of))
+        return
     if len(os.sched_getaffinity(0)) != 1:
         sys.exit("pin the benchmark to one core: taskset -c N ...")
     sys.path.insert(0, args.timer)
@@ -158,24 +187,33 @@ def main():
         if args.only and not name.startswith(args.only):
             continue
         times, paged = measure(contenders, args.repetitions, args.batch)
-        speedup = summary([n / t for n, t in zip(times["numpy"], times["tarnvell"])])
-        overhead = summary([t / c for t, c in zip(times["tarnvell"], times["C++"])])
-        row = {"case": name, "faults": paged, "numpy/tarnvell": speedup, "tarnvell/C++": overhead}
+        row = {"case": name, "faults": paged}
+        row["numpy/tarnvell"] = summary([n / t for n, t in zip(times["numpy"], times["tarnvell"])])
+        if "C++" in times:
+            row["tarnvell/C++"] = summary([t / c for t, c in zip(times["tarnvell"], times["C++"])])
         row.update({k: summary([v * 1e6 for v in vs]) for k, vs in times.items()})
         results.append(row)
 
         def us(k):
-            return f"{row[k]['median']:.3g} ({row[k]['low']:.3g}–{row[k]['high']:.3g})"
+            return f"{row[k]['median']:.3g} ({row[k]['low']:.3g}–{row[k]['high']:.3g})" if k in row else "–"
 
         def ratio(k):
-            return f"{row[k]['median']:.2f} ({row[k]['low']:.2f}–{row[k]['high']:.2f})"
+            return f"{row[k]['median']:.2f} ({row[k]['low']:.2f}–{row[k]['high']:.2f})" if k in row else "–"
 
-        faulted = ", ".join(f"{paged[k]:.0f}" for k in ("numpy", "tarnvell", "C++"))
+        faulted = ", ".join(f"{paged[k]:.0f}" if k in paged else "–" for k in ("numpy", "tarnvell", "C++"))
         print(f"| {name} | {us('numpy')} | {us('tarnvell')} | {us('C++')} | {ratio('numpy/tarnvell')} | "
               f"{ratio('tarnvell/C++')} | {faulted} |", flush=True)
+    memory = {}
+    if not args.only:
+        print("\n| 3000 x 3000 product | peak memory beyond the operands, in result matrices |")
+        print("|---|---|")
+        for contender in ("numpy", "tarnvell"):
+            child = [sys.executable, __file__, "--timer", args.timer, "--peak-of", contender]
+            memory[contender] = float(subprocess.run(child, capture_output=True, text=True, check=True).stdout)
+            print(f"| {contender} | {memory[contender]:.3f} |", flush=True)
     if args.json:
         with open(args.json, "w") as out:
-            json.dump({"context": header, "results": results}, out, indent=1)
+            json.dump({"context": header, "results": results, "product peak memory": memory}, out, indent=1)
 
 
 if __name__ == "__main__":

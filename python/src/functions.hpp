@@ -1,7 +1,8 @@
-// The package's functions over numpy operands. Each checks its operands' shapes
-// before any library call, so none of the library's size failures (an end of the
-// process, a message on standard error) can happen; it computes with the GIL
-// released.
+// The package's functions over numpy operands, each an adapter over the C
+// interface (tarnvell/tarnvell.h): it checks the operands' shapes, raising
+// ValueError or TypeError before any computation, has the C interface read the
+// operands in place and write straight into the result array, and raises the
+// exception of any status the library returns.
 #ifndef TARNVELL_PYTHON_FUNCTIONS_HPP
 #define TARNVELL_PYTHON_FUNCTIONS_HPP
 

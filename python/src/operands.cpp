@@ -1,6 +1,7 @@
 #include "operands.hpp"
 
 #include <climits>
+#include <cstdint>
 
 namespace tarnvell_python {
 
@@ -10,21 +11,38 @@ namespace {
 // signed and unsigned integers, floats.
 bool is_real_kind(char kind) { return kind == 'b' || kind == 'i' || kind == 'u' || kind == 'f'; }
 
+// Whether the C interface can address every element as data[sum of i_d * s_d] with
+// whole-double strides s_d.
+bool addressable_in_doubles(const py::array& array)
+{
+    if (array.size() == 0)
+        return true;
+    if (reinterpret_cast<std::uintptr_t>(array.data()) % alignof(double) != 0)
+        return false;
+    for (py::ssize_t d = 0; d < array.ndim(); ++d)
+        if (array.shape(d) > 1 && array.strides(d) % static_cast<py::ssize_t>(sizeof(double)) != 0)
+            return false;
+    return true;
+}
+
 } // namespace
 
-py::array real_array(py::handle object, const char* function, const char* name)
+py::array operand_array(py::handle object, const char* function, const char* name)
 {
     // The converting constructor asks numpy (PyArray_FromAny) and passes on its errors.
     py::array array = py::isinstance<py::array>(object)
                           ? py::reinterpret_borrow<py::array>(object)
                           : py::array(py::reinterpret_borrow<py::object>(object));
-    if (py::isinstance<py::array_t<double>>(array))
-        return array;
-    if (!is_real_kind(array.dtype().kind()))
-        throw py::type_error(std::string(function) + ": " + name + " has dtype " +
-                             py::str(array.dtype()).cast<std::string>() +
-                             "; tarnvell computes with real numbers only (float64)");
-    return py::array_t<double, py::array::forcecast>(array);
+    if (!py::isinstance<py::array_t<double>>(array)) {
+        if (!is_real_kind(array.dtype().kind()))
+            throw py::type_error(std::string(function) + ": " + name + " has dtype " +
+                                 py::str(array.dtype()).cast<std::string>() +
+                                 "; tarnvell computes with real numbers only (float64)");
+        array = py::array_t<double, py::array::forcecast>(array);
+    }
+    if (!addressable_in_doubles(array))
+        array = array.attr("copy")(); // numpy's copy: C order, aligned
+    return array;
 }
 
 std::string shape_text(const py::array& array)
@@ -38,29 +56,12 @@ std::string shape_text(const py::array& array)
     return text + (array.ndim() == 1 ? ",)" : ")");
 }
 
-MatrixView matrix_at(const py::array& array, std::ptrdiff_t offset)
+std::ptrdiff_t element_stride(const py::array& array, py::ssize_t d)
 {
-    const py::ssize_t d = array.ndim();
-    return {static_cast<const char*>(array.data()) + offset, array.shape(d - 2), array.shape(d - 1),
-            array.strides(d - 2), array.strides(d - 1)};
+    return array.shape(d) > 1 ? array.strides(d) / static_cast<py::ssize_t>(sizeof(double)) : 0;
 }
 
-MatrixView vector_as_row(const py::array& array)
-{
-    return {static_cast<const char*>(array.data()), 1, array.shape(0), 0, array.strides(0)};
-}
-
-MatrixView vector_as_column(const py::array& array) { return vector_as_row(array).transposed(); }
-
-py::array_t<double> new_result(const std::vector<py::ssize_t>& shape) { return py::array_t<double>(shape); }
-
-OutputView result_matrix(py::array_t<double>& result, std::ptrdiff_t index, std::ptrdiff_t rows,
-                         std::ptrdiff_t cols)
-{
-    const std::ptrdiff_t step = sizeof(double);
-    char* data = reinterpret_cast<char*>(result.mutable_data()) + index * rows * cols * step;
-    return {data, rows, cols, cols * step, step};
-}
+const double* operand_data(const py::array& array) { return static_cast<const double*>(array.data()); }
 
 void check_int_size(py::ssize_t size, const char* function, const char* name, const py::array& array)
 {
@@ -68,5 +69,7 @@ void check_int_size(py::ssize_t size, const char* function, const char* name, co
         throw py::value_error(std::string(function) + ": " + name + " has shape " + shape_text(array) +
                               "; tarnvell's sizes are int, at most " + std::to_string(INT_MAX));
 }
+
+py::array_t<double> new_result(const std::vector<py::ssize_t>& shape) { return py::array_t<double>(shape); }
 
 } // namespace tarnvell_python

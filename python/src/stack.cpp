@@ -7,45 +7,22 @@
 
 namespace tarnvell_python {
 
-namespace {
-
-// The operand's stack strides aligned to the right of a stack of `dims` dimensions:
-// 0 where it has no dimension or a dimension of 1.
-std::vector<std::ptrdiff_t> aligned_strides(const py::array& a, py::ssize_t core, std::size_t dims)
+py::ssize_t Stack::count() const
 {
-    std::vector<std::ptrdiff_t> strides(dims, 0);
-    const py::ssize_t own = a.ndim() - core;
-    for (py::ssize_t d = 0; d < own; ++d)
-        if (a.shape(d) != 1)
-            strides[dims - static_cast<std::size_t>(own - d)] = a.strides(d);
-    return strides;
-}
-
-// Each matrix's offset, in C order over the stack's shape.
-std::vector<std::ptrdiff_t> offsets(const std::vector<py::ssize_t>& shape,
-                                    const std::vector<std::ptrdiff_t>& strides)
-{
-    std::size_t count = 1;
+    py::ssize_t count = 1;
     for (py::ssize_t extent : shape)
-        count *= static_cast<std::size_t>(extent);
-    std::vector<std::ptrdiff_t> result(count);
-    std::vector<py::ssize_t> index(shape.size(), 0);
-    std::ptrdiff_t offset = 0;
-    for (std::size_t t = 0; t < count; ++t) {
-        result[t] = offset;
-        // Next index, the last dimension fastest.
-        for (std::size_t d = shape.size(); d-- > 0;) {
-            offset += strides[d];
-            if (++index[d] < shape[d])
-                break;
-            offset -= strides[d] * shape[d];
-            index[d] = 0;
-        }
-    }
-    return result;
+        count *= extent;
+    return count;
 }
 
-} // namespace
+void Stack::add(const py::array& array, py::ssize_t core)
+{
+    const py::ssize_t own = array.ndim() - core;
+    const std::size_t dims = shape.size();
+    for (py::ssize_t d = 0; d < own; ++d)
+        strides[dims - static_cast<std::size_t>(own - d)][arrays] = element_stride(array, d);
+    ++arrays;
+}
 
 Stack broadcast(const py::array& a, py::ssize_t a_core, const py::array& b, py::ssize_t b_core,
                 const char* function)
@@ -54,6 +31,7 @@ Stack broadcast(const py::array& a, py::ssize_t a_core, const py::array& b, py::
     const std::size_t dims = static_cast<std::size_t>(std::max(a_dims, b_dims));
     Stack stack;
     stack.shape.assign(dims, 1);
+    stack.strides.assign(dims, {});
     for (std::size_t d = 0; d < dims; ++d) {
         const py::ssize_t from_end = static_cast<py::ssize_t>(dims - d);
         const py::ssize_t ea = from_end <= a_dims ? a.shape(a_dims - from_end) : 1;
@@ -63,8 +41,8 @@ Stack broadcast(const py::array& a, py::ssize_t a_core, const py::array& b, py::
                                   " and " + shape_text(b) + " do not broadcast");
         stack.shape[d] = ea == 1 ? eb : ea;
     }
-    stack.first = offsets(stack.shape, aligned_strides(a, a_core, dims));
-    stack.second = offsets(stack.shape, aligned_strides(b, b_core, dims));
+    stack.add(a, a_core);
+    stack.add(b, b_core);
     return stack;
 }
 
@@ -72,8 +50,33 @@ Stack stack_of(const py::array& a)
 {
     Stack stack;
     stack.shape.assign(a.shape(), a.shape() + (a.ndim() - 2));
-    stack.first = offsets(stack.shape, aligned_strides(a, 2, stack.shape.size()));
+    stack.strides.assign(stack.shape.size(), {});
+    stack.add(a, 2);
     return stack;
+}
+
+Dimensions joined_dimensions(const Stack& stack)
+{
+    Dimensions dims;
+    for (std::size_t d = 0; d < stack.shape.size(); ++d) {
+        if (stack.shape[d] == 1)
+            continue;
+        if (!dims.extents.empty()) {
+            const auto& outer = dims.strides.back();
+            const auto& inner = stack.strides[d];
+            bool even = true;
+            for (std::size_t k = 0; k < max_arrays; ++k)
+                even = even && outer[k] == inner[k] * stack.shape[d];
+            if (even) {
+                dims.extents.back() *= stack.shape[d];
+                dims.strides.back() = inner;
+                continue;
+            }
+        }
+        dims.extents.push_back(stack.shape[d]);
+        dims.strides.push_back(stack.strides[d]);
+    }
+    return dims;
 }
 
 } // namespace tarnvell_python

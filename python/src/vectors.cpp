@@ -1,12 +1,12 @@
-// dot, norm and cosine: the library's Vector dot product, norma and V_cos.
-#include <tarnvell/tarnvell.hpp>
+// dot, norm and cosine: the C interface's functions of vectors, read in place.
+#include <tarnvell/tarnvell.h>
 
 #include <string>
 
-#include "columns.hpp"
 #include "functions.hpp"
-#include "operand_copies.hpp"
+#include "gil.hpp"
 #include "operands.hpp"
+#include "status.hpp"
 
 namespace tarnvell_python {
 
@@ -14,7 +14,7 @@ namespace {
 
 py::array vector_operand(py::handle object, const char* function, const char* name)
 {
-    py::array v = real_array(object, function, name);
+    py::array v = operand_array(object, function, name);
     if (v.ndim() != 1)
         throw py::value_error(std::string(function) + ": " + name + " has shape " + shape_text(v) +
                               "; it must be 1-D");
@@ -22,34 +22,19 @@ py::array vector_operand(py::handle object, const char* function, const char* na
     return v;
 }
 
-// Both vectors, of one size.
-void check_same_size(const py::array& x, const py::array& y, const char* function)
-{
-    if (x.shape(0) != y.shape(0))
-        throw py::value_error(std::string(function) + ": shapes " + shape_text(x) + " and " + shape_text(y) +
-                              " do not match");
-}
-
-// The library's copy of the vector, in the kept storage of operand `slot`.
-const tarnvell::Vector& copy_of(const py::array& v, OperandCopies& copies, int slot)
-{
-    tarnvell::Vector& copy = copies.vector(slot, static_cast<int>(v.shape(0)));
-    copy_into(vector_as_column(v), copy);
-    return copy;
-}
-
-// The library's function of two vectors of one size, computed without the GIL.
+// The C interface's function of two vectors of one size.
 template <class Function>
 py::object of_two_vectors(py::handle x_object, py::handle y_object, const char* function, Function f)
 {
     const py::array x = vector_operand(x_object, function, "x"), y = vector_operand(y_object, function, "y");
-    check_same_size(x, y, function);
-    OperandCopies copies;
+    if (x.shape(0) != y.shape(0))
+        throw py::value_error(std::string(function) + ": shapes " + shape_text(x) + " and " + shape_text(y) +
+                              " do not match");
+    const int n = static_cast<int>(x.shape(0));
     double s;
-    {
-        py::gil_scoped_release released;
-        s = f(copy_of(x, copies, 0), copy_of(y, copies, 1));
-    }
+    check(computed(n, [&] {
+        return f(n, operand_data(x), element_stride(x, 0), operand_data(y), element_stride(y, 0), &s);
+    }));
     return py::float_(s);
 }
 
@@ -57,25 +42,21 @@ py::object of_two_vectors(py::handle x_object, py::handle y_object, const char* 
 
 py::object dot(py::handle x_object, py::handle y_object)
 {
-    return of_two_vectors(x_object, y_object, "dot",
-                          [](const tarnvell::Vector& x, const tarnvell::Vector& y) { return x * y; });
+    return of_two_vectors(x_object, y_object, "dot", tarnvell_dot_strided);
 }
 
 py::object norm(py::handle x_object)
 {
     const py::array x = vector_operand(x_object, "norm", "x");
-    OperandCopies copies;
+    const int n = static_cast<int>(x.shape(0));
     double s;
-    {
-        py::gil_scoped_release released;
-        s = copy_of(x, copies, 0).norma();
-    }
+    check(computed(n, [&] { return tarnvell_norm_strided(n, operand_data(x), element_stride(x, 0), &s); }));
     return py::float_(s);
 }
 
 py::object cosine(py::handle x_object, py::handle y_object)
 {
-    return of_two_vectors(x_object, y_object, "cosine", tarnvell::V_cos);
+    return of_two_vectors(x_object, y_object, "cosine", tarnvell_cosine_strided);
 }
 
 } // namespace tarnvell_python

@@ -9,12 +9,18 @@ matrix alone. (A NaN's payload is no part of a result.)
 Operands are anything numpy turns into a float64 array (lists, booleans,
 integers, float32 as np.asarray(x, dtype=float) converts them), in any memory
 order and with any strides; complex, object and string arrays raise TypeError.
+Operands are read where they are, through the library's C interface (a copy is
+made only of one whose data is not 8-byte aligned or whose steps are no whole
+number of doubles), and the results are written straight into the new array.
 Results are new float64 arrays in C order, or Python floats. Mismatched shapes
 raise ValueError naming them; a matrix that cannot be inverted raises
 tarnvell.LinAlgError (a numpy.linalg.LinAlgError) with the library's message;
-exhausted memory raises MemoryError. NaN and infinity compute as the library
-computes them (IEEE arithmetic, see each function). The GIL is released while the
-library computes, so threads on distinct arrays run in parallel.
+exhausted memory raises MemoryError at once, before any computation. An operand
+or result without elements costs nothing. NaN and infinity compute as the library
+computes them (IEEE arithmetic, see each function). A call of more than about
+32768 multiply-adds (a 32 x 32 inverse) releases the GIL while the library
+computes, so threads on distinct arrays run in parallel; smaller calls keep it,
+which costs less than handing it to another thread and back.
 """
 
 from . import _tarnvell
@@ -38,9 +44,9 @@ def matmul(a, b):
     non-real operand.
 
     Cost: m * k * n multiply-adds per matrix of the stack, at the library's
-    speed, plus a copy of each operand and of the result (for C-order operands
-    the copies are row by row, since C = A B read by rows is B^T A^T read by
-    columns, the same numbers in the same order).
+    speed, with the operands read in place and the result written in place (the
+    library's product packs the blocks it needs); a stack is one call of the
+    library per run of matrices along its last dimension.
     """
     return _tarnvell.matmul(a, b)
 
@@ -57,7 +63,9 @@ def inv(a):
     singular). NaN or infinity in a gives the NaNs and infinities that the
     elimination's IEEE operations give; it raises only on an exact zero pivot.
 
-    Cost: about n**3 multiply-adds per matrix, and a copy of a and of the result.
+    Cost: about n**3 multiply-adds per matrix; above the small sizes the library
+    works on a column-major copy of a matrix (and of its inverse) whose columns
+    are not contiguous, as a C-order array's are not.
     """
     return _tarnvell.inv(a)
 

@@ -1,6 +1,7 @@
 """The package's results against the C++ library's on the same operands: the
 program python_bits (built with the C++ tests, named by TARNVELL_BITS_PROGRAM)
-writes its operands and results, and every result must come back to the bit."""
+writes its operands and results, and every result must come back to the bit, with
+each operand in every layout the C interface reads in place."""
 
 import os
 import subprocess
@@ -58,23 +59,55 @@ def test_version_is_the_library_version(cases):
     assert version == f"version {tarnvell.__version__}"
 
 
+def strided_layouts(x):
+    """x (a C-order array of one or two dimensions, as parsed) and the same values in
+    the other layouts read in place: column-major (a transposed row-major array),
+    every other row and column of a larger array, and negative strides."""
+    every = (slice(None, None, 2),) * x.ndim
+    spaced = np.zeros(tuple(2 * e for e in x.shape))
+    spaced[every] = x
+    backwards = (slice(None, None, -1),) * x.ndim
+    reversed_ = np.empty_like(x)
+    reversed_[backwards] = x
+    variants = {"row-major": x, "every other": spaced[every], "negative strides": reversed_[backwards]}
+    if x.ndim == 2:
+        variants["column-major"] = np.ascontiguousarray(x.T).T
+        mixed = np.zeros((2 * x.shape[0], x.shape[1]))
+        mixed[::2, ::-1] = x
+        variants["every other row, columns reversed"] = mixed[::2, ::-1]
+    return variants
+
+
+def results_in_every_layout(call, operands):
+    """The call's result, or the text of the LinAlgError it raised, with the operands
+    as parsed and with each in turn in each of its strided layouts: name, outcome."""
+    for position, operand in enumerate(operands):
+        for layout, variant in strided_layouts(operand).items():
+            if layout == "row-major" and position > 0:
+                continue
+            varied = list(operands)
+            varied[position] = variant
+            try:
+                yield f"operand {position} {layout}", call(*varied)
+            except tarnvell.LinAlgError as error:
+                yield f"operand {position} {layout}", str(error)
+
+
 def test_every_result_has_the_library_bits(cases):
     seen = set()
     for operation, *fields in cases[1]:
         *operands, result = [parse(f) for f in fields]
         call = CALLS[operation]
-        if isinstance(result, str):
-            with pytest.raises(tarnvell.LinAlgError) as raised:
-                call(*operands)
-            assert str(raised.value) == result
-            seen.add(result)
-        else:
-            if operation == "vecmat":
-                result = result.reshape(-1)  # the one-row matrix's product, as numpy's 1-D result
-            try:
-                assert_same_bits(call(*operands), result)
-            except AssertionError as failure:
-                shapes = [np.shape(o) for o in operands]
-                raise AssertionError(f"{operation} of shapes {shapes}: {failure}") from None
+        if operation == "vecmat" and not isinstance(result, str):
+            result = result.reshape(-1)  # the one-row matrix's product, as numpy's 1-D result
+        shapes = [np.shape(o) for o in operands]
+        for layout, got in results_in_every_layout(call, operands):
+            where = f"{operation} of shapes {shapes}, {layout}"
+            if isinstance(result, str):
+                assert got == result, where
+                seen.add(result)
+            else:
+                assert not isinstance(got, str), f"{where}: raised {got}"
+                assert_same_bits(got, result, where)
     # Both of the inversion's failures came from the library and were matched.
     assert seen == {"Division the line by zero", "The inversion of the rectangle matrix"}

@@ -1,6 +1,7 @@
 """Failures reach Python as exceptions: no mismatched call ends the interpreter or
-writes to standard error (the library would do both), and exhausted memory is a
-MemoryError that leaves nothing allocated. Each runs in a child interpreter."""
+writes to standard error, exhausted memory is a MemoryError raised at once that
+leaves nothing allocated, and operands without elements cost nothing. Each runs in
+a child interpreter."""
 
 import subprocess
 import sys
@@ -44,8 +45,8 @@ def test_every_mismatched_call_raises_and_writes_nothing():
 
 def test_exhausted_memory_is_a_memory_error_and_leaks_nothing():
     # The address space is limited to what the process has plus 120 MiB: a 3000 x
-    # 3000 inverse's operand copy (72 MiB) fits, the library's result beside it does
-    # not. Were anything of a failed call kept, a later one would fail on its copy or
+    # 3000 inverse's result array (72 MiB) fits, the library's column-major working
+    # copy of the broadcast operand beside it does not. Were anything of a failed call kept, a later one would fail on its copy or
     # leave more bytes allocated. The bytes counted are those malloc has handed out
     # (mallinfo2), not the address space: how much freed memory glibc keeps mapped
     # after a failure depends on the threads numpy's BLAS started. The interpreter
@@ -79,3 +80,75 @@ def test_exhausted_memory_is_a_memory_error_and_leaks_nothing():
     assert child.stderr == b""
     assert child.returncode == 0
     assert child.stdout == b"1 16 3.0\n"
+
+
+# A child's preamble: the address space limited to what the process has mapped plus
+# 100 MiB, and a helper timing a call and the memory it touched (the growth of the
+# peak resident set).
+LIMITED = """
+import resource, time, numpy as np, tarnvell
+def mapped():
+    return int(open("/proc/self/statm").read().split()[0]) * resource.getpagesize()
+resource.setrlimit(resource.RLIMIT_AS, (mapped() + (100 << 20), resource.RLIM_INFINITY))
+def measured(call):
+    peak, start = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss, time.perf_counter()
+    try:
+        outcome = call()
+    except Exception as error:
+        outcome = error
+    seconds = time.perf_counter() - start
+    touched = (resource.getrusage(resource.RUSAGE_SELF).ru_maxrss - peak) << 10
+    return outcome, seconds, touched
+"""
+
+
+def test_calls_beyond_memory_raise_memory_error_at_once():
+    # Results of 27 GiB, 64 GiB and 32 GiB, the operands broadcast from one element
+    # or matrix; the stacks hold 2**31 matrices, more than an int counts.
+    child = run_child(
+        LIMITED
+        + """
+calls = [
+    lambda: tarnvell.inv(np.broadcast_to(1.0, (60000, 60000))),
+    lambda: tarnvell.inv(np.broadcast_to(np.eye(2), (2**31, 2, 2))),
+    lambda: tarnvell.matmul(np.broadcast_to(np.eye(2), (2**31, 2, 2)), np.ones(2)),
+]
+for call in calls:
+    outcome, seconds, touched = measured(call)
+    print(type(outcome).__name__, seconds < 1, touched < (100 << 20))
+print(tarnvell.inv(np.eye(3)).sum())
+"""
+    )
+    assert child.stderr == b""
+    assert child.stdout == b"MemoryError True True\n" * 3 + b"3.0\n"
+
+
+def test_operands_without_elements_cost_nothing():
+    # Each result is empty, and its operands' matrices would take far more than the
+    # address space left: a call that did per-matrix work or allocated a matrix
+    # would fail or take long.
+    child = run_child(
+        LIMITED
+        + """
+calls = [
+    lambda: tarnvell.inv(np.empty((0, 40000, 40000))),
+    lambda: tarnvell.inv(np.empty((0, 12000, 12000))),
+    lambda: tarnvell.solve(np.empty((0, 12000, 12000)), np.empty(12000)),
+    lambda: tarnvell.solve(np.empty((0, 0)), np.empty((0, 10**7))),
+    lambda: tarnvell.matmul(np.empty((0, 10**7)), np.empty((10**7, 0))),
+    lambda: tarnvell.matmul(np.empty((0, 4000, 4000)), np.broadcast_to(1.0, (4000, 4000))),
+]
+for call in calls:
+    outcome, seconds, touched = measured(call)
+    print(getattr(outcome, "shape", outcome), seconds < 0.1, touched < (10 << 20))
+"""
+    )
+    assert child.stderr == b""
+    assert child.stdout.decode().splitlines() == [
+        "(0, 40000, 40000) True True",
+        "(0, 12000, 12000) True True",
+        "(0, 12000) True True",
+        "(0, 10000000) True True",
+        "(0, 0) True True",
+        "(0, 4000, 4000) True True",
+    ]

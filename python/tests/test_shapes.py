@@ -182,3 +182,41 @@ def test_sizes_beyond_int_raise_value_error():
     for call in calls:
         with pytest.raises(ValueError, match="at most 2147483647"):
             call()
+
+
+def stacked_layouts(x):
+    """A C-order stack of 3 dimensions or more in layouts whose matrices are not one
+    after another: the stack's dimensions swapped, every other matrix, reversed."""
+    swapped = np.ascontiguousarray(np.swapaxes(x, 0, 1)).swapaxes(0, 1)
+    spaced = np.zeros((2 * x.shape[0],) + x.shape[1:])
+    spaced[::2] = x
+    return {"dimensions swapped": swapped, "every other matrix": spaced[::2], "reversed": x[::-1].copy()[::-1]}
+
+
+STACK_CALLS = [
+    (tarnvell.inv, [(3, 4, 5, 5)]),
+    (tarnvell.solve, [(3, 4, 5, 5), (5,)]),
+    (tarnvell.solve, [(3, 4, 5, 5), (4, 5, 2)]),
+    (tarnvell.matmul, [(3, 4, 5, 6), (6, 2)]),
+    (tarnvell.matmul, [(3, 4, 5, 6), (4, 6, 2)]),
+    (tarnvell.matmul, [(3, 4, 6), (3, 1, 6, 2)]),
+]
+
+
+@pytest.mark.parametrize("function, shapes", STACK_CALLS)
+def test_stacks_in_any_layout_give_the_same_bits(function, shapes):
+    operands = [invertible(s) if function is not tarnvell.matmul and i == 0 else operand(s)
+                for i, s in enumerate(shapes)]
+    want = function(*operands)
+    for position, x in enumerate(operands):
+        if x.ndim < 3:
+            continue
+        for layout, variant in stacked_layouts(x).items():
+            varied = list(operands)
+            varied[position] = variant
+            assert_same_bits(function(*varied), want, f"operand {position} {layout}")
+    # A stack broadcast from one matrix: every matrix the same.
+    first = operands[0][(0,) * (operands[0].ndim - 2)]
+    repeated = np.broadcast_to(first, operands[0].shape)
+    got = function(repeated, *operands[1:])
+    assert_same_bits(got, function(np.ascontiguousarray(repeated), *operands[1:]))

@@ -1,5 +1,5 @@
-"""Threads: the library computes with the GIL released, and threads on distinct
-arrays give the bits of serial calls."""
+"""Threads: large calls compute with the GIL released and small ones with it held,
+and threads on distinct arrays give the bits of serial calls either way."""
 
 import concurrent.futures
 
@@ -13,7 +13,10 @@ def test_threads_give_the_bits_of_serial_calls():
     rng = np.random.default_rng(5)
     operands = [rng.uniform(-1, 1, (150, 150)) + 5 * np.eye(150) for _ in range(8)]
     vectors = [rng.uniform(-1, 1, 150) for _ in range(8)]
+    small = [rng.uniform(-1, 1, (4, 4)) + 3 * np.eye(4) for _ in range(8)]
     work = [
+        lambda i: tarnvell.inv(small[i]),
+        lambda i: tarnvell.matmul(small[i], vectors[i][:4]),
         lambda i: tarnvell.inv(operands[i]),
         lambda i: tarnvell.matmul(operands[i], operands[-1 - i]),
         lambda i: tarnvell.solve(operands[i], vectors[i]),
