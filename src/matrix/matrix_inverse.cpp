@@ -6,6 +6,7 @@
 
 #include "frame/access.hpp"
 #include "frame/failure.hpp"
+#include "frame/floating_point_mode.hpp"
 #include "frame/messages.hpp"
 #include "kernels/kernel_table.hpp"
 #include "matrix/column_pointers.hpp"
@@ -86,6 +87,7 @@ Matrix invert_blocked(int n, const double* const* operand, const kernels::Kernel
 
 Matrix Matrix::operator~() const
 {
+    const detail::DefaultFloatingPointMode mode;
     if (nrow != ncol)
         failure::raise(messages::rectangle_inversion);
     const detail::ColumnPointers<const double> operand(*this);
@@ -103,6 +105,7 @@ Matrix Matrix::operator~() const
 void detail::invert_into(int rows, int cols, const double* const* operand, double* const* result,
                          std::ptrdiff_t step)
 {
+    const detail::DefaultFloatingPointMode mode;
     if (rows != cols)
         failure::raise(messages::rectangle_inversion);
     const kernels::KernelTable& table = kernels::active_kernels();

@@ -7,6 +7,7 @@
 
 #include "frame/access.hpp"
 #include "frame/failure.hpp"
+#include "frame/floating_point_mode.hpp"
 #include "frame/messages.hpp"
 #include "kernels/kernel_table.hpp"
 #include "matrix/column_pointers.hpp"
@@ -19,6 +20,7 @@ using detail::ColumnPointers;
 
 Vector Matrix::operator*(const Vector& v) const
 {
+    const detail::DefaultFloatingPointMode mode;
     if (ncol != v.size())
         failure::report(messages::matrix_vector_sizes);
     // A shorter vector limits the columns used, so nothing outside it is read.
@@ -40,6 +42,7 @@ Vector Matrix::operator*(const Vector& v) const
 
 Matrix Matrix::operator*(const Matrix& b) const
 {
+    const detail::DefaultFloatingPointMode mode;
     if (ncol != b.nrow)
         failure::raise(messages::matrix_matrix_sizes);
     // The product writes every element without reading it, so the result's columns

@@ -5,6 +5,7 @@
 
 #include "frame/access.hpp"
 #include "frame/failure.hpp"
+#include "frame/floating_point_mode.hpp"
 #include "frame/messages.hpp"
 #include "kernels/kernel_table.hpp"
 #include "matrix/column_pointers.hpp"
@@ -19,6 +20,7 @@ using detail::Access;
 // the matrix-vector product.
 Vector SystemEq::SolveSystem() const
 {
+    const detail::DefaultFloatingPointMode mode;
     const int n = coefficients.rows();
     const kernels::KernelTable& table = kernels::active_kernels();
     if (n != coefficients.cols() || n > table.settings.rows_inversion_limit)

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "frame/access.hpp"
+#include "frame/floating_point_mode.hpp"
 
 namespace tarnvell {
 
@@ -13,6 +14,7 @@ using detail::Access;
 
 double Vector::operator*(const Vector& other) const
 {
+    const detail::DefaultFloatingPointMode mode;
     const int n = std::min(dim, other.dim);
     double s = 0.0;
     for (int i = 0; i < n; ++i)
@@ -20,13 +22,18 @@ double Vector::operator*(const Vector& other) const
     return s;
 }
 
-double Vector::norma() const { return std::sqrt(*this * *this); }
+double Vector::norma() const
+{
+    const detail::DefaultFloatingPointMode mode;
+    return std::sqrt(*this * *this);
+}
 
 // The dot product and both squared norms in one pass: three independent chains,
 // each in its own order. The dot product stops at the shorter vector, each norm
 // runs over its own vector.
 double V_cos(const Vector& a, const Vector& b)
 {
+    const detail::DefaultFloatingPointMode mode;
     const double* x = Access::data(a);
     const double* y = Access::data(b);
     const int common = std::min(a.size(), b.size());
