@@ -50,6 +50,8 @@ constexpr fp_control::Word control_bits = 0xFFu; // the exception enables, NI an
 constexpr fp_control::Word non_ieee = 0x4u;
 #elif defined(__s390x__)
 constexpr fp_control::Word control_bits = 0xFF000077u; // the exception masks and both rounding modes
+#else
+constexpr fp_control::Word control_bits = 0u; // no register: WebAssembly
 #endif
 
 std::vector<Mode> modes()
@@ -270,7 +272,7 @@ const std::vector<Case>& cases()
 
 class CallerMode : public ::testing::TestWithParam<Mode> {};
 
-TEST_P(CallerMode, DefaultModesResultsAndTheCallersModeBack)
+TEST_P(CallerMode, DefaultResultsAndModeBack)
 {
     const Mode mode = GetParam();
     const std::vector<Case>& table = cases();
@@ -303,8 +305,7 @@ TEST_P(CallerMode, DefaultModesResultsAndTheCallersModeBack)
             EXPECT_TRUE(support::same_bits_as(got[k].values[i], expected[k].values[i])) << "value " << i;
     }
     // Where the mode changes nothing, the results above show no fault.
-    if (mode_probe.size() == default_probe.size() &&
-        std::equal(mode_probe.begin(), mode_probe.end(), default_probe.begin(), support::same_bits))
+    if (std::equal(mode_probe.begin(), mode_probe.end(), default_probe.begin(), support::same_bits))
         GTEST_SKIP() << "the processor computes IEEE's default results in this mode";
 }
 
