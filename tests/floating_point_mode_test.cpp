@@ -51,7 +51,7 @@ constexpr fp_control::Word non_ieee = 0x4u;
 #elif defined(__s390x__)
 constexpr fp_control::Word control_bits = 0xFF000077u; // the exception masks and both rounding modes
 #else
-constexpr fp_control::Word control_bits = 0u; // no register: WebAssembly
+constexpr fp_control::Word control_bits = 0u; // WebAssembly: no modes
 #endif
 
 std::vector<Mode> modes()
@@ -313,10 +313,5 @@ INSTANTIATE_TEST_SUITE_P(EachMode, CallerMode, ::testing::ValuesIn(modes()),
                          [](const ::testing::TestParamInfo<Mode>& info) {
                              return std::string(info.param.name);
                          });
-
-// WebAssembly has the default mode alone.
-#if defined(__wasm__)
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CallerMode);
-#endif
 
 } // namespace
