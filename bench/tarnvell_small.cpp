@@ -1,11 +1,14 @@
 // The library's small shapes through its public interface: product, the sum as
-// the floor, inverse, solution and matrix-vector product.
+// the floor, inverse (also for a caller in a non-default floating-point mode),
+// solution and matrix-vector product.
 #include <tarnvell/tarnvell.hpp>
 
 #include <benchmark/benchmark.h>
 
+#include <cfenv>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "cases.hpp"
 #include "harness.hpp"
@@ -19,6 +22,23 @@ namespace {
 
 using Product = ProductOperands<tarnvell::Matrix>;
 using MatrixVector = MatrixVectorOperands<tarnvell::Matrix, tarnvell::Vector>;
+
+// The caller rounds upward while the case's operands live, so that every call
+// switches to IEEE's default mode and back; built after the matrix, released
+// before it.
+class UpwardRounding {
+public:
+    UpwardRounding() { std::fesetround(FE_UPWARD); }
+    ~UpwardRounding() { std::fesetround(FE_TONEAREST); }
+    UpwardRounding(const UpwardRounding&) = delete;
+    UpwardRounding& operator=(const UpwardRounding&) = delete;
+};
+
+struct InverseRoundingUpward {
+    explicit InverseRoundingUpward(tarnvell::Matrix m) : a(std::move(m)) {}
+    tarnvell::Matrix a;
+    UpwardRounding mode;
+};
 
 } // namespace
 
@@ -38,6 +58,10 @@ void add_tarnvell_small()
         add_case("small-inverse", "tarnvell", shape, inverse_flops(n), [n] {
             return timed(std::make_shared<tarnvell::Matrix>(matrix(n, n, seed_a)),
                          [](tarnvell::Matrix& a) { benchmark::DoNotOptimize(~a); });
+        });
+        add_case("small-inverse", "tarnvell-caller-upward", shape, inverse_flops(n), [n] {
+            return timed(std::make_shared<InverseRoundingUpward>(matrix(n, n, seed_a)),
+                         [](InverseRoundingUpward& o) { benchmark::DoNotOptimize(~o.a); });
         });
         add_case("small-solve", "tarnvell", shape, inverse_flops(n), [n] {
             return timed(std::make_shared<tarnvell::SystemEq>(matrix(n, n, seed_a), vector(n, seed_b)),

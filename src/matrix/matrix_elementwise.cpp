@@ -3,6 +3,7 @@
 
 #include "frame/access.hpp"
 #include "frame/failure.hpp"
+#include "frame/floating_point_mode.hpp"
 #include "frame/messages.hpp"
 #include "matrix/column_table.hpp"
 
@@ -13,6 +14,7 @@ using detail::build_columns;
 
 Matrix Matrix::operator+(const Matrix& other) const
 {
+    const detail::DefaultFloatingPointMode mode;
     if (other.nrow != nrow || other.ncol != ncol)
         failure::exit_with(messages::matrix_shapes);
     return Access::adopt(
@@ -21,6 +23,7 @@ Matrix Matrix::operator+(const Matrix& other) const
 
 Matrix Matrix::operator-(const Matrix& other) const
 {
+    const detail::DefaultFloatingPointMode mode;
     if (other.nrow != nrow || other.ncol != ncol)
         failure::exit_with(messages::matrix_shapes);
     return Access::adopt(
@@ -29,6 +32,7 @@ Matrix Matrix::operator-(const Matrix& other) const
 
 Matrix& Matrix::operator*(const double factor)
 {
+    const detail::DefaultFloatingPointMode mode;
     for (int j = 0; j < ncol; ++j)
         *columns[j] * factor;
     return *this;
@@ -36,6 +40,7 @@ Matrix& Matrix::operator*(const double factor)
 
 Matrix& Matrix::operator-()
 {
+    const detail::DefaultFloatingPointMode mode;
     for (int j = 0; j < ncol; ++j)
         -*columns[j];
     return *this;
@@ -43,6 +48,7 @@ Matrix& Matrix::operator-()
 
 int Matrix::operator==(const Matrix& other) const
 {
+    const detail::DefaultFloatingPointMode mode;
     if (other.nrow != nrow || other.ncol != ncol)
         return 0;
     for (int j = 0; j < ncol; ++j)
@@ -51,6 +57,10 @@ int Matrix::operator==(const Matrix& other) const
     return 1;
 }
 
-int Matrix::operator!=(const Matrix& other) const { return *this == other ? 0 : 1; }
+int Matrix::operator!=(const Matrix& other) const
+{
+    const detail::DefaultFloatingPointMode mode;
+    return *this == other ? 0 : 1;
+}
 
 } // namespace tarnvell

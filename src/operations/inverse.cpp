@@ -1,6 +1,7 @@
 #include "operations/inverse.hpp"
 
 #include "operations/matrix_inversion.hpp"
+#include "frame/floating_point_mode.hpp"
 #include "operations/shapes.hpp"
 
 namespace tarnvell {
@@ -25,6 +26,7 @@ Outcome check_inverse(const Input& a, const Output& r, bool exist = true)
 
 Outcome invert_arranged(const Input& a, const Output& r, int* arrangement) noexcept
 {
+    const detail::DefaultFloatingPointMode mode;
     const Outcome checked = check_inverse(a, r);
     if (checked != Outcome::ok)
         return checked;
@@ -35,6 +37,7 @@ Outcome invert(const Input& a, const Output& r) noexcept { return invert_arrange
 
 Outcome invert_many(const InputStack& a, const OutputStack& r, Index* failed) noexcept
 {
+    const detail::DefaultFloatingPointMode mode;
     if (a.count < 0 || !addressable(a) || !addressable(r))
         return Outcome::out_of_range;
     if (r.count != a.count)

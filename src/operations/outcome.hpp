@@ -1,5 +1,7 @@
 // What an operation reports, and the wrapper every operation runs its computation
-// in: nothing it calls escapes as an exception.
+// in: nothing it calls escapes as an exception. Every operation also computes in
+// IEEE's default floating-point mode, whatever the caller set
+// (frame/floating_point_mode.hpp), and gives the caller's mode back.
 #ifndef TARNVELL_SRC_OPERATIONS_OUTCOME_HPP
 #define TARNVELL_SRC_OPERATIONS_OUTCOME_HPP
 

@@ -1,6 +1,7 @@
 #include "operations/products.hpp"
 
 #include "operations/matrix_product.hpp"
+#include "frame/floating_point_mode.hpp"
 #include "operations/shapes.hpp"
 
 namespace tarnvell {
@@ -23,6 +24,7 @@ Outcome check_product(const Input& a, const Input& b, const Output& c, bool exis
 
 Outcome multiply(const Input& a, const Input& b, const Output& c) noexcept
 {
+    const detail::DefaultFloatingPointMode mode;
     const Outcome checked = check_product(a, b, c);
     if (checked != Outcome::ok)
         return checked;
@@ -39,6 +41,7 @@ Outcome multiply_vector(const Input& a, const InputVector& x, const OutputVector
 
 Outcome multiply_many(const InputStack& a, const InputStack& b, const OutputStack& c) noexcept
 {
+    const detail::DefaultFloatingPointMode mode;
     if (a.count < 0 || !addressable(a) || !addressable(b) || !addressable(c))
         return Outcome::out_of_range;
     if (b.count != a.count || c.count != a.count)

@@ -6,6 +6,7 @@
 #include "operations/inversion/gauss_jordan_rows.hpp"
 #include "operations/matrix_inversion.hpp"
 #include "operations/matrix_product.hpp"
+#include "frame/floating_point_mode.hpp"
 #include "operations/shapes.hpp"
 
 namespace tarnvell {
@@ -71,6 +72,7 @@ private:
 
 Outcome solve(const Input& a, const Input& b, const Output& x) noexcept
 {
+    const detail::DefaultFloatingPointMode mode;
     const Outcome checked = check_solve(a, b, x);
     if (checked != Outcome::ok || a.empty())
         return checked;
@@ -79,6 +81,7 @@ Outcome solve(const Input& a, const Input& b, const Output& x) noexcept
 
 Outcome solve_many(const InputStack& a, const InputStack& b, const OutputStack& x, Index* failed) noexcept
 {
+    const detail::DefaultFloatingPointMode mode;
     if (a.count < 0 || !addressable(a) || !addressable(b) || !addressable(x))
         return Outcome::out_of_range;
     if (b.count != a.count || x.count != a.count)

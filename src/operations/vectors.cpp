@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/floating_point_mode.hpp"
 #include "operations/shapes.hpp"
 
 namespace tarnvell {
@@ -29,6 +30,7 @@ Outcome check_pair(const InputVector& x, const InputVector& y)
 
 Outcome dot(const InputVector& x, const InputVector& y, double* result) noexcept
 {
+    const detail::DefaultFloatingPointMode mode;
     const Outcome checked = check_pair(x, y);
     if (checked == Outcome::ok)
         *result = dot_product(x, y);
@@ -37,6 +39,7 @@ Outcome dot(const InputVector& x, const InputVector& y, double* result) noexcept
 
 Outcome norm(const InputVector& x, double* result) noexcept
 {
+    const detail::DefaultFloatingPointMode mode;
     if (!addressable(x))
         return Outcome::out_of_range;
     *result = std::sqrt(dot_product(x, x));
@@ -55,6 +58,7 @@ Outcome cosine(const InputVector& x, const InputVector& y, double* result) noexc
 // each in its own order.
 double cosine_of_any_sizes(const InputVector& x, const InputVector& y) noexcept
 {
+    const detail::DefaultFloatingPointMode mode;
     const Index common = std::min(x.size, y.size);
     double d = 0.0, sx = 0.0, sy = 0.0;
     for (Index i = 0; i < common; ++i) {

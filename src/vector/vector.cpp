@@ -5,6 +5,7 @@
 
 #include "frame/array_length.hpp"
 #include "frame/failure.hpp"
+#include "frame/floating_point_mode.hpp"
 #include "frame/messages.hpp"
 #include "kernels/kernel_table.hpp"
 
@@ -34,6 +35,7 @@ Vector& Vector::operator=(const Vector& source)
 
 Vector Vector::operator+(const Vector& other) const
 {
+    const detail::DefaultFloatingPointMode mode;
     if (other.dim != dim)
         failure::exit_with(messages::vector_sum_sizes);
     Vector result(new double[array_length(dim)], dim);
@@ -43,6 +45,7 @@ Vector Vector::operator+(const Vector& other) const
 
 Vector Vector::operator-(const Vector& other) const
 {
+    const detail::DefaultFloatingPointMode mode;
     if (other.dim != dim)
         failure::exit_with(messages::vector_difference_sizes);
     Vector result(new double[array_length(dim)], dim);
@@ -52,17 +55,27 @@ Vector Vector::operator-(const Vector& other) const
 
 Vector& Vector::operator*(const double factor)
 {
+    const detail::DefaultFloatingPointMode mode;
     kernels::active_kernels().elementwise.scale(dim, factor, elems);
     return *this;
 }
 
-Vector& Vector::operator-() { return *this * -1.0; }
+Vector& Vector::operator-()
+{
+    const detail::DefaultFloatingPointMode mode;
+    return *this * -1.0;
+}
 
 int Vector::operator==(const Vector& other) const
 {
+    const detail::DefaultFloatingPointMode mode;
     return dim == other.dim && kernels::active_kernels().elementwise.equal(dim, elems, other.elems) ? 1 : 0;
 }
 
-int Vector::operator!=(const Vector& other) const { return *this == other ? 0 : 1; }
+int Vector::operator!=(const Vector& other) const
+{
+    const detail::DefaultFloatingPointMode mode;
+    return *this == other ? 0 : 1;
+}
 
 } // namespace tarnvell
