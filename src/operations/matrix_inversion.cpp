@@ -1,6 +1,7 @@
 #include "operations/matrix_inversion.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "operations/inversion/gauss_jordan.hpp"
 #include "operations/inversion/gauss_jordan_rows.hpp"
@@ -14,6 +15,41 @@ constexpr Index line = 8; // doubles in a cache line
 
 Index on_lines(Index doubles) { return (doubles + line - 1) / line * line; }
 
+// Copies the n x n matrix from into the column-major block to, or the column-major
+// block from into to, in square tiles: a row-major side is then read or written a
+// few cache lines at a time rather than one element per line.
+void copy_tiled(Index n, const Input& from, const Output& to)
+{
+    constexpr Index tile = 32;
+    for (Index j0 = 0; j0 < n; j0 += tile)
+        for (Index i0 = 0; i0 < n; i0 += tile) {
+            const Index i1 = std::min(n, i0 + tile), j1 = std::min(n, j0 + tile);
+            for (Index j = j0; j < j1; ++j) {
+                const double* source = from.column(j);
+                double* target = to.column(j);
+                const Index from_step = from.columns ? 1 : from.row_stride,
+                            to_step = to.columns ? 1 : to.row_stride;
+                for (Index i = i0; i < i1; ++i)
+                    target[i * to_step] = source[i * from_step];
+            }
+        }
+}
+
+// Transposes the dense n x n block in place, tile by tile: each pair of tiles
+// across the diagonal swapped element by element, as few cache lines at a time as
+// the copy above.
+void transpose_in_place(Index n, double* m)
+{
+    constexpr Index tile = 32;
+    for (Index j0 = 0; j0 < n; j0 += tile)
+        for (Index i0 = j0; i0 < n; i0 += tile) {
+            const Index i1 = std::min(n, i0 + tile), j1 = std::min(n, j0 + tile);
+            for (Index j = j0; j < j1; ++j)
+                for (Index i = std::max(i0, j + 1); i < i1; ++i)
+                    std::swap(m[i + j * n], m[j + i * n]);
+        }
+}
+
 } // namespace
 
 MatrixInversion::MatrixInversion(const Input& a, const Output& r, Index extra)
@@ -23,7 +59,8 @@ MatrixInversion::MatrixInversion(const Input& a, const Output& r, Index extra)
     if (by_rows)
         return;
     copy_operand = !a.columns_contiguous();
-    copy_result = !r.columns_contiguous();
+    transpose_result = !r.columns && n > 1 && r.row_stride == n && r.col_stride == 1;
+    copy_result = !r.columns_contiguous() && !transpose_result;
     const int size = static_cast<int>(n);
     const Index steps = table.settings.inversion_block_steps;
     // The blocked way's own doubles, then the copies, the spare column and the
@@ -68,12 +105,12 @@ Outcome MatrixInversion::run_blocked(const Input& a, const Output& r, int* arran
 {
     Input operand = a;
     if (copy_operand) {
-        for (Index j = 0; j < n; ++j)
-            for (Index i = 0; i < n; ++i)
-                operand_copy[i + j * n] = a(i, j);
+        copy_tiled(n, a, Output::strided(n, n, operand_copy, 1, n));
         operand = Input::strided(n, n, operand_copy, 1, n);
     }
-    const Output result = copy_result ? Output::strided(n, n, result_copy, 1, n) : r;
+    const Output result = copy_result        ? Output::strided(n, n, result_copy, 1, n)
+                          : transpose_result ? Output::strided(n, n, r.data, 1, n)
+                                             : r;
     const double* const* operand_at = operand_columns.of(operand);
     double* const* result_at = result_columns.of(result);
 
@@ -95,9 +132,9 @@ Outcome MatrixInversion::run_blocked(const Input& a, const Output& r, int* arran
     if (outcome == inversion::Outcome::zero_pivot)
         return Outcome::singular;
     if (copy_result)
-        for (Index j = 0; j < n; ++j)
-            for (Index i = 0; i < n; ++i)
-                r(i, j) = result_copy[i + j * n];
+        copy_tiled(n, Input::strided(n, n, result_copy, 1, n), r);
+    if (transpose_result)
+        transpose_in_place(n, r.data);
     return Outcome::ok;
 }
 

@@ -4,9 +4,10 @@
 //   - the rows way, up to the configuration's limit, reading the operand in any
 //     layout into its own table;
 //   - the blocked way above it, on contiguous columns: the operand's own or a
-//     column-major copy, and the result's own or a column-major one copied into it
-//     at the end; where it meets a non-finite pivot or multiplier it starts again
-//     the literal way.
+//     column-major copy, and the result's own, a dense row-major result's memory
+//     read by columns and transposed in place at the end, or a column-major one
+//     copied into it at the end; where it meets a non-finite pivot or multiplier it
+//     starts again the literal way.
 #ifndef TARNVELL_SRC_OPERATIONS_MATRIX_INVERSION_HPP
 #define TARNVELL_SRC_OPERATIONS_MATRIX_INVERSION_HPP
 
@@ -53,6 +54,9 @@ private:
     const Index n;
     const bool by_rows;
     bool copy_operand = false, copy_result = false;
+    // A dense row-major result: the inverse is computed by columns in its own
+    // memory, then transposed there, with no copy.
+    bool transpose_result = false;
     std::unique_ptr<kernels::GemmWorkspace> workspace; // the blocked way's, then the copies,
                                                        // a spare column and the extra doubles
     double *operand_copy = nullptr, *result_copy = nullptr, *spare = nullptr, *extra_doubles = nullptr;
