@@ -101,7 +101,7 @@ TEST(Exactness, MatrixProduct)
     for (Values kind : all_values)
         for (int m : {0, 1, 3, 8, 13, 40, 101})
             for (int k : {0, 1, 4, 9, 37})
-                for (int n : {0, 1, 6, 7, 30}) {
+                for (int n : {0, 1, 6, 7, 30, 100}) {
                     SCOPED_TRACE(describe("matrix product m", m, kind) + " k=" + std::to_string(k) +
                                  " n=" + std::to_string(n));
                     const reference::Mat a = gen.mat(m, k, kind), b = gen.mat(k, n, kind);

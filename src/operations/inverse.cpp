@@ -1,7 +1,7 @@
 #include "operations/inverse.hpp"
 
-#include "operations/matrix_inversion.hpp"
 #include "frame/floating_point_mode.hpp"
+#include "operations/matrix_inversion.hpp"
 #include "operations/shapes.hpp"
 
 namespace tarnvell {

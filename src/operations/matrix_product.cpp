@@ -33,10 +33,15 @@ MatrixProduct::Way MatrixProduct::choose(const kernels::KernelTable& table, cons
     const bool in_place = contiguous_columns(a, b, c) == 3;
     if (m == 0 || n == 0 || k == 0)
         return Way::no_terms;
-    if (in_place && std::max({m, n, k}) <= table.settings.small_product_limit)
+    const Index limit = table.settings.small_product_limit;
+    if (in_place && std::max({m, n, k}) <= limit)
         return Way::small;
     if (in_place && n == 1)
         return Way::gemv;
+    // Measured on Zen 3 (limit 48): blocks of columns beat packing up to 32 x 32
+    // rows and steps, and lose 5% at 48 x 48.
+    if (in_place && 3 * std::max(m, k) <= 2 * limit)
+        return Way::small_columns;
     return Way::blocked;
 }
 
@@ -46,10 +51,15 @@ MatrixProduct::MatrixProduct(const Input& a0, const Input& b0, const Output& c0)
                      : choose(table, a0, b0, c0)),
       // The kernels that read columns in place take their addresses; a column
       // table is its own.
-      a_columns(way == Way::small || way == Way::gemv ? addresses_needed(transposed ? b0.transposed() : a0)
-                                                      : 0),
-      b_columns(way == Way::small ? addresses_needed(transposed ? a0.transposed() : b0) : 0),
-      c_columns(way == Way::small ? addresses_needed(transposed ? c0.transposed() : c0) : 0)
+      a_columns(way == Way::small || way == Way::small_columns || way == Way::gemv
+                    ? addresses_needed(transposed ? b0.transposed() : a0)
+                    : 0),
+      b_columns(way == Way::small           ? addresses_needed(transposed ? a0.transposed() : b0)
+                : way == Way::small_columns ? table.settings.small_product_limit
+                                            : 0),
+      c_columns(way == Way::small           ? addresses_needed(transposed ? c0.transposed() : c0)
+                : way == Way::small_columns ? table.settings.small_product_limit
+                                            : 0)
 {
     if (way == Way::blocked) {
         const Index m = c0.rows, n = c0.cols, k = a0.cols;
@@ -73,6 +83,16 @@ void MatrixProduct::run(const Input& a0, const Input& b0, const Output& c0)
     case Way::small:
         table.small_product(m, n, k, a_columns.of(a), b_columns.of(b), c_columns.of(c));
         return;
+    case Way::small_columns: {
+        const Index limit = table.settings.small_product_limit;
+        const double* const* a_at = a_columns.of(a);
+        for (Index j = 0; j < n; j += limit) {
+            const Index cols = std::min(limit, n - j);
+            table.small_product(m, cols, k, a_at, b_columns.of(b.columns_from(j, cols)),
+                                c_columns.of(c.columns_from(j, cols)));
+        }
+        return;
+    }
     case Way::gemv: {
         double* const y = c.column(0);
         std::fill(y, y + m, 0.0);

@@ -5,7 +5,9 @@
 //     B^T A^T is computed instead, reading the same memory; its element (j, i) is
 //     the same products in the same order (b * a equals a * b in IEEE arithmetic);
 //   - the small-shape kernel, for shapes up to the configuration's limit whose
-//     columns are all contiguous, read in place;
+//     columns are all contiguous, read in place; for a product whose rows and
+//     summed index are within two thirds of the limit and whose columns are not,
+//     on blocks of columns within it, where packing would cost more than it saves;
 //   - the matrix-vector kernel, for one column;
 //   - the blocked driver otherwise, whose packing reads any strides.
 #ifndef TARNVELL_SRC_OPERATIONS_MATRIX_PRODUCT_HPP
@@ -35,7 +37,7 @@ public:
     void run(const Input& a, const Input& b, const Output& c);
 
 private:
-    enum class Way { no_terms, small, gemv, blocked };
+    enum class Way { no_terms, small, small_columns, gemv, blocked };
     static Way choose(const kernels::KernelTable& table, const Input& a, const Input& b, const Output& c);
 
     const kernels::KernelTable& table;

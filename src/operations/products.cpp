@@ -1,7 +1,7 @@
 #include "operations/products.hpp"
 
-#include "operations/matrix_product.hpp"
 #include "frame/floating_point_mode.hpp"
+#include "operations/matrix_product.hpp"
 #include "operations/shapes.hpp"
 
 namespace tarnvell {

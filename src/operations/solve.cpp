@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "frame/floating_point_mode.hpp"
 #include "kernels/kernel_table.hpp"
 #include "operations/inversion/gauss_jordan_rows.hpp"
 #include "operations/matrix_inversion.hpp"
 #include "operations/matrix_product.hpp"
-#include "frame/floating_point_mode.hpp"
 #include "operations/shapes.hpp"
 
 namespace tarnvell {

@@ -47,10 +47,16 @@ template <class T> struct MatrixView {
     // The transpose, read from the same memory; a strided view only.
     MatrixView transposed() const { return {cols, rows, nullptr, data, col_stride, row_stride}; }
     // The first `count` columns.
-    MatrixView first_columns(Index count) const
+    MatrixView first_columns(Index count) const { return columns_from(0, count); }
+    // `count` columns from column j.
+    MatrixView columns_from(Index j, Index count) const
     {
         MatrixView v = *this;
         v.cols = count;
+        if (columns)
+            v.columns += j;
+        else
+            v.data += j * col_stride;
         return v;
     }
     // The view the product kernels take.

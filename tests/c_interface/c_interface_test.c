@@ -437,7 +437,8 @@ static void strided(void)
         enum value_kind kind;
     } shapes[] = {{1, 1, 1, VALUES_RANDOM},   {3, 4, 2, VALUES_INTEGERS}, {5, 5, 3, VALUES_SPECIAL},
                   {9, 9, 9, VALUES_RANDOM},   {70, 70, 1, VALUES_RANDOM}, {66, 66, 4, VALUES_SPECIAL},
-                  {1, 80, 90, VALUES_RANDOM}, {80, 3, 65, VALUES_RANDOM}};
+                  {1, 80, 90, VALUES_RANDOM}, {80, 3, 65, VALUES_RANDOM}, {4, 4, 200, VALUES_SPECIAL},
+                  {200, 4, 4, VALUES_RANDOM}};
     size_t s;
     for (s = 0; s < sizeof shapes / sizeof shapes[0]; ++s) {
         const int m = shapes[s].m, k = shapes[s].k, n = shapes[s].n;
