@@ -473,7 +473,9 @@ static void strided(void)
                     tarnvell_multiply_vector(m, k, a, k, b, want);
                     read_back(&sc, m, 1, got);
                     check_same_bits(m, got, want, what);
-                    if (m == k) {
+                    /* The inverse once per layout of a and of the result; the
+                       solution for every layout of b, and of the result. */
+                    if (m == k && lb == BY_COLUMNS_IN_WIDER) {
                         struct laid_out si = lay_out((enum layout_kind)lc, m, m, NULL);
                         const tarnvell_status inverse = tarnvell_inverse(m, m, a, want);
                         check(tarnvell_inverse_strided(m, m, sa.first, sa.row_stride, sa.col_stride, si.first,
@@ -482,15 +484,17 @@ static void strided(void)
                         read_back(&si, m, m, got);
                         if (inverse == TARNVELL_OK)
                             check_identical(m * m, got, want, what);
+                        free(si.buffer);
+                    }
+                    if (m == k && (lb == BY_COLUMNS_IN_WIDER || lc == BY_COLUMNS_IN_WIDER)) {
+                        const tarnvell_status solved = tarnvell_solve(m, m, a, m, n, b, want);
                         check(tarnvell_solve_strided(m, m, n, sa.first, sa.row_stride, sa.col_stride,
                                                      sb.first, sb.row_stride, sb.col_stride, sc.first,
-                                                     sc.row_stride,
-                                                     sc.col_stride) == tarnvell_solve(m, m, a, m, n, b, want),
+                                                     sc.row_stride, sc.col_stride) == solved,
                               "solve_strided %s: status", what);
                         read_back(&sc, m, n, got);
-                        if (inverse == TARNVELL_OK)
+                        if (solved == TARNVELL_OK)
                             check_same_bits(m * n, got, want, what);
-                        free(si.buffer);
                     }
                     free(sc.buffer);
                 }
