@@ -10,10 +10,7 @@
 // operands or result hold no element returns at once, without the module.
 import { get, getOne, put, release, take } from "./block.js";
 import { fail, NOT_SQUARE, SIZES, TOO_LARGE } from "./errors.js";
-import {
-    checkOperand, checkOut, checkResult, checkSize, checkVector, matrixOperand, MAX_DOUBLES, readMatrix,
-    readOperand, zero,
-} from "./operands.js";
+import { checkOut, checkResult, checkSize, checkVector, Matrix, MAX_DOUBLES, Pair, zero } from "./operands.js";
 import { wasm } from "./module.js";
 
 export { TarnvellError } from "./errors.js";
@@ -42,7 +39,7 @@ export function fromRows(rows) {
 
 /** The rows of a matrix, as arrays of numbers. */
 export function toRows(a) {
-    const { rows, cols, data } = matrixOperand(a, "a");
+    const { rows, cols, data } = new Matrix(a, "a");
     const result = [];
     for (let i = 0; i < rows; ++i) {
         const row = new Array(cols);
@@ -53,32 +50,30 @@ export function toRows(a) {
     return result;
 }
 
-// The checked operands of a b, and the result's number of doubles.
+// The operands of a b, checked for a product.
 function productOperands(a, b) {
-    const left = readMatrix(a, "a");
-    const right = readOperand(b, "b");
-    const x = checkOperand(left, "a"), y = checkOperand(right, "b");
-    if (x.cols !== y.rows)
+    const p = new Pair(a, b);
+    if (p.cols !== p.rightRows)
         fail(SIZES);
-    checkResult(x.rows, y.cols);
-    return [x, y];
+    checkResult(p.rows, p.rightCols);
+    return p;
 }
 
-// x y into out, of x.rows * y.cols doubles.
-function product(x, y, out) {
-    const resultLength = x.rows * y.cols;
+// a b into out, of p.rows * p.rightCols doubles.
+function product(p, out) {
+    const leftLength = p.rows * p.cols, rightLength = p.rightRows * p.rightCols;
+    const resultLength = p.rows * p.rightCols;
     if (resultLength === 0)
         return;
-    if (x.cols === 0)
+    if (p.cols === 0)
         return zero(out);
-    const xLength = x.rows * x.cols, yLength = y.rows * y.cols;
-    const block = take(xLength + yLength + resultLength);
+    const block = take(leftLength + rightLength + resultLength);
     try {
-        const second = block + 8 * xLength, result = second + 8 * yLength;
-        put(x.data, xLength, block);
-        put(y.data, yLength, second);
-        check(y.vector ? wasm._tarnvell_multiply_vector(x.rows, x.cols, block, y.rows, second, result)
-                       : wasm._tarnvell_multiply(x.rows, x.cols, block, y.rows, y.cols, second, result));
+        const second = block + 8 * leftLength, result = second + 8 * rightLength;
+        put(p.left, leftLength, block);
+        put(p.right, rightLength, second);
+        check(p.vector ? wasm._tarnvell_multiply_vector(p.rows, p.cols, block, p.rightRows, second, result)
+                       : wasm._tarnvell_multiply(p.rows, p.cols, block, p.rightRows, p.rightCols, second, result));
         get(out, result, resultLength);
     } finally {
         release(block);
@@ -87,22 +82,22 @@ function product(x, y, out) {
 
 /** a times b: a matrix when b is one, a vector when b is a Float64Array. */
 export function multiply(a, b) {
-    const [x, y] = productOperands(a, b);
-    const data = new Float64Array(x.rows * y.cols);
-    product(x, y, data);
-    return y.vector ? data : { rows: x.rows, cols: y.cols, data };
+    const p = productOperands(a, b);
+    const data = new Float64Array(p.rows * p.rightCols);
+    product(p, data);
+    return p.vector ? data : { rows: p.rows, cols: p.rightCols, data };
 }
 
 /** a times b written into out; returns out. */
 export function multiplyInto(a, b, out) {
-    const [x, y] = productOperands(a, b);
-    checkOut(out, x.rows * y.cols);
-    product(x, y, out);
+    const p = productOperands(a, b);
+    checkOut(out, p.rows * p.rightCols);
+    product(p, out);
     return out;
 }
 
 function squareOperand(a) {
-    const x = matrixOperand(a, "a");
+    const x = new Matrix(a, "a");
     if (x.rows !== x.cols)
         fail(NOT_SQUARE);
     return x;
@@ -140,30 +135,28 @@ export function inverseInto(a, out) {
     return out;
 }
 
-// The checked operands of a x = b.
+// The operands of a x = b, checked for a system.
 function systemOperands(a, b) {
-    const left = readMatrix(a, "a");
-    const right = readOperand(b, "b");
-    const x = checkOperand(left, "a"), y = checkOperand(right, "b");
-    if (x.rows !== x.cols)
+    const p = new Pair(a, b);
+    if (p.rows !== p.cols)
         fail(NOT_SQUARE);
-    if (y.rows !== x.rows)
+    if (p.rightRows !== p.rows)
         fail(SIZES);
-    return [x, y];
+    return p;
 }
 
-// The solutions of x s = y into out, of y's shape.
-function solveSystem(x, y, out) {
-    const xLength = x.rows * x.cols, yLength = y.rows * y.cols;
-    if (yLength === 0)
+// The solutions of a x = b into out, of b's shape.
+function solveSystem(p, out) {
+    const leftLength = p.rows * p.cols, rightLength = p.rightRows * p.rightCols;
+    if (rightLength === 0)
         return;
-    const block = take(xLength + 2 * yLength);
+    const block = take(leftLength + 2 * rightLength);
     try {
-        const second = block + 8 * xLength, result = second + 8 * yLength;
-        put(x.data, xLength, block);
-        put(y.data, yLength, second);
-        check(wasm._tarnvell_solve(x.rows, x.cols, block, y.rows, y.cols, second, result));
-        get(out, result, yLength);
+        const second = block + 8 * leftLength, result = second + 8 * rightLength;
+        put(p.left, leftLength, block);
+        put(p.right, rightLength, second);
+        check(wasm._tarnvell_solve(p.rows, p.cols, block, p.rightRows, p.rightCols, second, result));
+        get(out, result, rightLength);
     } finally {
         release(block);
     }
@@ -172,17 +165,17 @@ function solveSystem(x, y, out) {
 /** The solution x of a x = b: a vector when b is a Float64Array, a matrix (one
  *  solution per column) when b is a matrix. */
 export function solve(a, b) {
-    const [x, y] = systemOperands(a, b);
-    const data = new Float64Array(y.rows * y.cols);
-    solveSystem(x, y, data);
-    return y.vector ? data : { rows: y.rows, cols: y.cols, data };
+    const p = systemOperands(a, b);
+    const data = new Float64Array(p.rightRows * p.rightCols);
+    solveSystem(p, data);
+    return p.vector ? data : { rows: p.rightRows, cols: p.rightCols, data };
 }
 
 /** The solution of a x = b written into out; returns out. */
 export function solveInto(a, b, out) {
-    const [x, y] = systemOperands(a, b);
-    checkOut(out, y.rows * y.cols);
-    solveSystem(x, y, out);
+    const p = systemOperands(a, b);
+    checkOut(out, p.rightRows * p.rightCols);
+    solveSystem(p, out);
     return out;
 }
 

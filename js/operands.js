@@ -1,5 +1,5 @@
 // Reading and checking a call's operands. A matrix's rows, cols and data are each
-// read exactly once, by readMatrix, and the call uses only what was read: a getter
+// read exactly once, by Matrix or Pair, and the call uses only what was read: a getter
 // that answers differently on a second read cannot change a checked shape. Every
 // operand of a call is read before any is checked, since a getter may resize or
 // detach another operand's buffer. Typed arrays are measured and copied with the
@@ -37,29 +37,49 @@ function lengthOfArray(x, what, field) {
     return length;
 }
 
-/** The shape and data of a matrix operand, read once; a vector is one column. */
-export class Operand {
-    constructor(rows, cols, data, vector) {
-        this.rows = rows;
-        this.cols = cols;
-        this.data = data;
-        this.vector = vector;
+const notMatrix = (what) => new TypeError(`${what} is not a matrix { rows, cols, data: Float64Array }`);
+const isObject = (m) => typeof m === "object" && m !== null;
+
+/** A matrix operand's shape and data, read once and checked. */
+export class Matrix {
+    constructor(m, what) {
+        if (!isObject(m))
+            throw notMatrix(what);
+        this.rows = m.rows;
+        this.cols = m.cols;
+        this.data = m.data;
+        checkMatrix(this.rows, this.cols, this.data, what);
     }
 }
 
-const notMatrix = (what) => new TypeError(`${what} is not a matrix { rows, cols, data: Float64Array }`);
-
-/** Reads m's rows, cols and data, once each. */
-export function readMatrix(m, what) {
-    if (m === null || typeof m !== "object")
-        throw notMatrix(what);
-    return new Operand(m.rows, m.cols, m.data, false);
-}
-
-/** Reads the right side of a product or a system: a vector when it is a
- *  Float64Array (its length found by checkOperand), else a matrix. */
-export function readOperand(b, what) {
-    return isFloat64Array(b) ? new Operand(0, 1, b, true) : readMatrix(b, what);
+/** The operands of a product or a system: the matrix a, rows x cols of left,
+ *  and the right side b, rightRows x rightCols of right, a matrix or a vector
+ *  (one column). Both are read before either is checked. */
+export class Pair {
+    constructor(a, b) {
+        if (!isObject(a))
+            throw notMatrix("a");
+        this.rows = a.rows;
+        this.cols = a.cols;
+        this.left = a.data;
+        this.vector = isFloat64Array(b);
+        if (this.vector) {
+            this.rightRows = 0;
+            this.rightCols = 1;
+            this.right = b;
+        } else {
+            if (!isObject(b))
+                throw notMatrix("b");
+            this.rightRows = b.rows;
+            this.rightCols = b.cols;
+            this.right = b.data;
+        }
+        checkMatrix(this.rows, this.cols, this.left, "a");
+        if (this.vector)
+            this.rightRows = checkVector(b, "b");
+        else
+            checkMatrix(this.rightRows, this.rightCols, this.right, "b");
+    }
 }
 
 /** Throws unless value is a size the library takes. */
@@ -76,22 +96,15 @@ export function checkSize(value, what, field = "") {
 const isSize = (value) => Number.isInteger(value) && value >= 0 && value <= INT_MAX;
 const isWhole = (length) => length > 0 && length <= MAX_DOUBLES;
 
-/** The checked operand of what was read: throws unless it is a matrix whose
- *  data holds rows * cols doubles, or a vector. */
-export function checkOperand(operand, what) {
-    if (operand.vector)
-        return new Operand(checkVector(operand.data, what), 1, operand.data, true);
-    const { rows, cols, data } = operand;
-    if (isFloat64Array(data) && isSize(rows) && isSize(cols)) {
-        const length = lengthOf.call(data);
-        if (length === rows * cols && isWhole(length))
-            return operand;
-    }
-    return checkMatrixFully(operand, what);
+// Throws unless rows, cols and data, read from one matrix, describe one: data a
+// Float64Array of rows * cols doubles.
+function checkMatrix(rows, cols, data, what) {
+    if (!(isFloat64Array(data) && isSize(rows) && isSize(cols) && lengthOf.call(data) === rows * cols &&
+          isWhole(rows * cols)))
+        checkMatrixFully(rows, cols, data, what);
 }
 
-function checkMatrixFully(operand, what) {
-    const { rows, cols, data } = operand;
+function checkMatrixFully(rows, cols, data, what) {
     if (!isFloat64Array(data))
         throw notMatrix(what);
     checkSize(rows, what, ".rows");
@@ -101,11 +114,7 @@ function checkMatrixFully(operand, what) {
         throw new TypeError(`${what}.data holds ${length} numbers, not rows * cols = ${rows * cols}`);
     if (length > MAX_DOUBLES)
         fail(TOO_LARGE);
-    return operand;
 }
-
-/** The matrix operand m, read and checked. */
-export const matrixOperand = (m, what) => checkOperand(readMatrix(m, what), what);
 
 /** The length of the vector x; throws unless it is a Float64Array. */
 export function checkVector(x, what) {
