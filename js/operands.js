@@ -1,10 +1,10 @@
 // Reading and checking a call's operands. A matrix's rows, cols and data are each
-// read exactly once, by Matrix or Pair, and the call uses only what was read: a getter
-// that answers differently on a second read cannot change a checked shape. Every
-// operand of a call is read before any is checked, since a getter may resize or
-// detach another operand's buffer. Typed arrays are measured and copied with the
-// built-in methods of %TypedArray%.prototype, which run no code of the caller's:
-// an own `length`, or a subclass's `set`, is ignored.
+// read exactly once, by Matrix or Pair, and the call uses only what was read: a
+// getter that answers differently on a second read cannot change a checked shape.
+// Every operand of a call is read before any is checked, since a getter may resize
+// or detach another operand's buffer. Typed arrays are measured and written with
+// the built-in methods of %TypedArray%.prototype, which run no code of the
+// caller's: an own `length`, or a subclass's `set`, is ignored.
 import { fail, SIZES, TOO_LARGE } from "./errors.js";
 
 // The largest size, and the most doubles in one array, that the library's int sizes

@@ -101,7 +101,8 @@ for (let r = 0; r < repetitions; ++r)
 
 const median = (v) => [...v].sort((x, y) => x - y)[Math.floor(v.length / 2)];
 const format = (seconds) => seconds >= 1e-3 ? `${(seconds * 1e3).toPrecision(4)} ms`
-                          : seconds >= 1e-6 ? `${(seconds * 1e6).toPrecision(4)} µs` : `${(seconds * 1e9).toPrecision(4)} ns`;
+                          : seconds >= 1e-6 ? `${(seconds * 1e6).toPrecision(4)} µs`
+                          : `${(seconds * 1e9).toPrecision(4)} ns`;
 console.log(`${os.cpus()[0].model}, Node ${process.version}, ${repetitions} repetitions`);
 console.log("case | median | min | max");
 for (const [name, values] of times)

@@ -88,7 +88,8 @@ test("an out array with its own length, set or fill is written as a Float64Array
     assert.ok(sameBits(doubles(inverseInto(a, new Tricky(9))), inverse(a).data));
     assert.ok(sameBits(doubles(inverseInto(s, new Tricky(400))), inverse(s).data));
     const none = new Float64Array(0);
-    const zeros = multiplyInto({ rows: 2, cols: 0, data: none }, { rows: 0, cols: 2, data: none }, new Tricky([5, 5, 5, 5]));
+    const zeros = multiplyInto({ rows: 2, cols: 0, data: none }, { rows: 0, cols: 2, data: none },
+                               new Tricky([5, 5, 5, 5]));
     assert.ok(sameBits(doubles(zeros), [0, 0, 0, 0]));
 });
 
