@@ -237,7 +237,7 @@ export function cosine(x, y) {
     return n === 0 ? NaN : reducePair(x, y, n, cosineAt);
 }
 
-// The number of n x n matrices that data holds one after another, and its length.
+// The number of n x n matrices that data holds one after another.
 function matrixCount(n, data, what) {
     checkSize(n, "n");
     const length = checkVector(data, what);
