@@ -2,11 +2,17 @@
 // of the native library's on the same operands.
 //
 // Importing the package loads its WebAssembly module once (a top-level await);
-// every function is synchronous after that. Each call copies its operands into the
-// module's memory and its result out, releasing everything before it returns; the
+// every function is synchronous after that. Each call reads each operand's rows,
+// cols and data once, copies the operands into the module's memory and its result
+// out. Calls of up to 1024 doubles (operands and result together: a 16 x 16
+// product) use one 8 KiB block kept for the module's life and allocate nothing
+// there; larger ones free their block before they return, whatever throws. The
 // memory grows as calls need it, up to 2 GiB. Shapes are checked before any
 // computation: a value that is not a matrix or a vector throws a TypeError, a
-// failure of the operation a TarnvellError.
+// failure of the operation a TarnvellError. A call whose operands or result hold
+// no element returns at once (an empty sum is +0). A vector or a matrix's data is
+// any Float64Array, its length the array's own (an own `length` property is not
+// read); one whose buffer is detached is a TypeError.
 
 /** A matrix of rows x cols doubles stored by columns, one column after another:
  *  element (i, j) is data[i + j * rows] (the library's order, and WebGL's). */
@@ -23,8 +29,10 @@ export interface Matrix {
  *  - "too-large": a size, or an operand's or the result's number of doubles, is
  *    beyond what the module can address (arrays of 2 GiB or more);
  *  - "out-of-memory": the module's memory cannot grow enough for the call; the
- *    module stays usable. */
-export type TarnvellErrorCode = "singular" | "not-square" | "sizes" | "too-large" | "out-of-memory";
+ *    module stays usable;
+ *  - "internal-error": the library failed in a way none of the others names. */
+export type TarnvellErrorCode =
+    "singular" | "not-square" | "sizes" | "too-large" | "out-of-memory" | "internal-error";
 
 /** A failure of an operation: `code` says which, `message` is the C interface's
  *  text ("Division the line by zero" and "The inversion of the rectangle matrix",
@@ -43,15 +51,32 @@ export function toRows(a: Matrix): number[][];
 export function multiply(a: Matrix, b: Matrix): Matrix;
 /** The product a x (a.cols == x.length, else "sizes"). O(a.rows a.cols). */
 export function multiply(a: Matrix, x: Float64Array): Float64Array;
+/** multiply(a, b)'s doubles written into out, which must hold exactly a.rows *
+ *  b.cols doubles (a.rows for a vector b; "sizes" otherwise, a TypeError if it is
+ *  not a Float64Array), and returned. Fails as multiply does, leaving out as it was. out may be an operand's
+ *  array or overlap one: the result is computed in the module's memory and copied
+ *  into out last. O(a.rows a.cols b.cols), with no allocation for small operands:
+ *  the allocating call's cost less that of a new array. */
+export function multiplyInto(a: Matrix, b: Matrix | Float64Array, out: Float64Array): Float64Array;
 /** The inverse of a by Gauss-Jordan elimination with partial pivoting: "not-square"
  *  or "singular". O(n^3). */
 export function inverse(a: Matrix): Matrix;
+/** inverse(a)'s doubles written into out, of exactly n * n doubles ("sizes"
+ *  otherwise, a TypeError if it is not a Float64Array), and returned. Fails as
+ *  inverse does, leaving out as it was. out may be a.data itself, or overlap it.
+ *  O(n^3), with no allocation for small operands. */
+export function inverseInto(a: Matrix, out: Float64Array): Float64Array;
 /** The solution x of a x = b, the inverse of a times b: "not-square", "sizes"
  *  (b.length != a.rows) or "singular". O(n^3). */
 export function solve(a: Matrix, b: Float64Array): Float64Array;
 /** The solutions of a x = b for each column of b, as the columns of the result:
  *  "not-square", "sizes" (b.rows != a.rows) or "singular". O(n^3 + n^2 b.cols). */
 export function solve(a: Matrix, b: Matrix): Matrix;
+/** solve(a, b)'s doubles written into out, of exactly b's number of doubles
+ *  ("sizes" otherwise, a TypeError if it is not a Float64Array), and returned.
+ *  Fails as solve does, leaving out as it was. out may be b's array or a's, or
+ *  overlap them. O(n^3 + n^2 b.cols), with no allocation for small operands. */
+export function solveInto(a: Matrix, b: Matrix | Float64Array, out: Float64Array): Float64Array;
 
 /** The dot product of x and y (equal lengths, else "sizes"). O(n). */
 export function dot(x: Float64Array, y: Float64Array): number;

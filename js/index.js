@@ -2,113 +2,24 @@
 // its C interface, over matrices stored by columns in Float64Arrays. Every result
 // has the bits of the native library's on the same operands.
 //
-// Each call copies its operands into one block of the module's memory, followed by
-// room for the result, calls the C interface, copies the result out and releases
-// the block, so nothing stays allocated between calls.
-import { wasm } from "./module.js";
+// A call reads and checks its operands (operands.js), copies them into a block of
+// the module's memory followed by room for the result (block.js), calls the C
+// interface and copies the result out, into a new array or the caller's `out`.
+// Since the result is written in the module's memory and copied out only after
+// the operands were copied in, `out` may overlap any operand. A call whose
+// operands or result hold no element returns at once, without the module.
+import { get, getOne, put, release, take } from "./block.js";
+import { fail, NOT_SQUARE, SIZES, TOO_LARGE } from "./errors.js";
+import { checkOut, checkResult, checkSize, checkVector, Matrix, MAX_DOUBLES, Pair, zero } from "./operands.js";
+import { wasm as imported } from "./module.js";
 
-const statusCodes = [undefined, "singular", "not-square", "sizes", "too-large", "out-of-memory"];
-const SINGULAR = 1;
-const NOT_SQUARE = 2;
-const SIZES = 3;
-const TOO_LARGE = 4;
-const OUT_OF_MEMORY = 5;
-const messages = statusCodes.map((_, status) => wasm.UTF8ToString(wasm._tarnvell_status_message(status)));
+// The module as a constant of this file: the JIT folds it into the calls, which an
+// imported binding it does not, and the copy loops then take half the time.
+const wasm = imported;
 
-// The largest size, and the most doubles in one array, that the library's int sizes
-// and the module's 32-bit addresses allow.
-const INT_MAX = 2147483647;
-const MAX_DOUBLES = Math.floor(INT_MAX / 8);
+export { TarnvellError } from "./errors.js";
 
-/** A failure of an operation: `code` names it, `message` is the C interface's text. */
-export class TarnvellError extends Error {
-    constructor(code, message) {
-        super(message);
-        this.name = "TarnvellError";
-        this.code = code;
-    }
-}
-
-function fail(status) {
-    throw new TarnvellError(statusCodes[status], messages[status]);
-}
-
-function checkSize(value, what) {
-    if (!Number.isInteger(value) || value < 0)
-        throw new TypeError(`${what} is not a size (a non-negative integer): ${value}`);
-    if (value > INT_MAX)
-        fail(TOO_LARGE);
-}
-
-function checkVector(x, what) {
-    if (!(x instanceof Float64Array))
-        throw new TypeError(`${what} is not a vector (a Float64Array)`);
-    if (x.length > MAX_DOUBLES)
-        fail(TOO_LARGE);
-}
-
-function checkMatrix(m, what) {
-    if (m === null || typeof m !== "object" || !(m.data instanceof Float64Array))
-        throw new TypeError(`${what} is not a matrix { rows, cols, data: Float64Array }`);
-    checkSize(m.rows, `${what}.rows`);
-    checkSize(m.cols, `${what}.cols`);
-    if (m.data.length !== m.rows * m.cols)
-        throw new TypeError(
-            `${what}.data holds ${m.data.length} numbers, not rows * cols = ${m.rows * m.cols}`);
-    if (m.data.length > MAX_DOUBLES)
-        fail(TOO_LARGE);
-}
-
-// A result of rows * cols doubles must fit one array of the module's memory.
-function checkResult(rows, cols) {
-    if (rows * cols > MAX_DOUBLES)
-        fail(TOO_LARGE);
-}
-
-// Allocates doubles doubles of the module's memory; throws out-of-memory when the
-// allocator cannot, leaving the module as it was.
-function allocate(doubles) {
-    if (doubles > MAX_DOUBLES)
-        fail(OUT_OF_MEMORY);
-    const block = wasm._malloc(Math.max(doubles, 1) * 8);
-    if (block === 0)
-        fail(OUT_OF_MEMORY);
-    return block;
-}
-
-// compute(x's address, the result's address) on a copy of x followed by room for
-// resultLength doubles; returns a copy of the result.
-function run1(x, resultLength, compute) {
-    const block = allocate(x.length + resultLength);
-    const at = block >>> 3;
-    wasm.HEAPF64.set(x, at);
-    const result = block + x.length * 8;
-    const status = compute(block, result);
-    // The memory may have grown during the call, which replaces HEAPF64.
-    const copy = status === 0 ? wasm.HEAPF64.slice(at + x.length, at + x.length + resultLength) : undefined;
-    wasm._free(block);
-    if (status !== 0)
-        fail(status);
-    return copy;
-}
-
-// compute(x's address, y's address, the result's address) on copies of x and y
-// followed by room for resultLength doubles; returns a copy of the result.
-function run2(x, y, resultLength, compute) {
-    const block = allocate(x.length + y.length + resultLength);
-    const at = block >>> 3;
-    wasm.HEAPF64.set(x, at);
-    wasm.HEAPF64.set(y, at + x.length);
-    const second = block + x.length * 8;
-    const result = second + y.length * 8;
-    const status = compute(block, second, result);
-    const from = at + x.length + y.length;
-    const copy = status === 0 ? wasm.HEAPF64.slice(from, from + resultLength) : undefined;
-    wasm._free(block);
-    if (status !== 0)
-        fail(status);
-    return copy;
-}
+const check = (status) => status === 0 || fail(status);
 
 /** The matrix of the given rows (arrays of numbers, all of one length). */
 export function fromRows(rows) {
@@ -132,113 +43,250 @@ export function fromRows(rows) {
 
 /** The rows of a matrix, as arrays of numbers. */
 export function toRows(a) {
-    checkMatrix(a, "a");
-    const rows = [];
-    for (let i = 0; i < a.rows; ++i) {
-        const row = new Array(a.cols);
-        for (let j = 0; j < a.cols; ++j)
-            row[j] = a.data[i + j * a.rows];
-        rows.push(row);
+    const { rows, cols, data } = new Matrix(a, "a");
+    const result = [];
+    for (let i = 0; i < rows; ++i) {
+        const row = new Array(cols);
+        for (let j = 0; j < cols; ++j)
+            row[j] = data[i + j * rows];
+        result.push(row);
     }
-    return rows;
+    return result;
+}
+
+// The operands of a b, checked for a product.
+function productOperands(a, b) {
+    const p = new Pair(a, b);
+    if (p.cols !== p.rightRows)
+        fail(SIZES);
+    checkResult(p.rows, p.rightCols);
+    return p;
+}
+
+// a b into out, of p.rows * p.rightCols doubles.
+function product(p, out) {
+    const leftLength = p.rows * p.cols, rightLength = p.rightRows * p.rightCols;
+    const resultLength = p.rows * p.rightCols;
+    if (resultLength === 0)
+        return;
+    if (p.cols === 0)
+        return zero(out);
+    const block = take(leftLength + rightLength + resultLength);
+    try {
+        const second = block + 8 * leftLength, result = second + 8 * rightLength;
+        put(p.left, leftLength, block);
+        put(p.right, rightLength, second);
+        check(p.vector ? wasm._tarnvell_multiply_vector(p.rows, p.cols, block, p.rightRows, second, result)
+                       : wasm._tarnvell_multiply(p.rows, p.cols, block, p.rightRows, p.rightCols, second, result));
+        get(out, result, resultLength);
+    } finally {
+        release(block);
+    }
 }
 
 /** a times b: a matrix when b is one, a vector when b is a Float64Array. */
 export function multiply(a, b) {
-    checkMatrix(a, "a");
-    if (b instanceof Float64Array) {
-        checkVector(b, "b");
-        if (a.cols !== b.length)
-            fail(SIZES);
-        return run2(a.data, b, a.rows,
-                    (pa, pb, pr) => wasm._tarnvell_multiply_vector(a.rows, a.cols, pa, b.length, pb, pr));
+    const p = productOperands(a, b);
+    const data = new Float64Array(p.rows * p.rightCols);
+    product(p, data);
+    return p.vector ? data : { rows: p.rows, cols: p.rightCols, data };
+}
+
+/** a times b written into out; returns out. */
+export function multiplyInto(a, b, out) {
+    const p = productOperands(a, b);
+    checkOut(out, p.rows * p.rightCols);
+    product(p, out);
+    return out;
+}
+
+function squareOperand(a) {
+    const x = new Matrix(a, "a");
+    if (x.rows !== x.cols)
+        fail(NOT_SQUARE);
+    return x;
+}
+
+// The inverse of the square x into out.
+function invert(x, out) {
+    const length = x.rows * x.rows;
+    if (length === 0)
+        return;
+    const block = take(2 * length);
+    try {
+        const result = block + 8 * length;
+        put(x.data, length, block);
+        check(wasm._tarnvell_inverse(x.rows, x.cols, block, result));
+        get(out, result, length);
+    } finally {
+        release(block);
     }
-    checkMatrix(b, "b");
-    if (a.cols !== b.rows)
-        fail(SIZES);
-    checkResult(a.rows, b.cols);
-    const data = run2(a.data, b.data, a.rows * b.cols,
-                      (pa, pb, pr) => wasm._tarnvell_multiply(a.rows, a.cols, pa, b.rows, b.cols, pb, pr));
-    return { rows: a.rows, cols: b.cols, data };
 }
 
 /** The inverse of the square matrix a. */
 export function inverse(a) {
-    checkMatrix(a, "a");
-    if (a.rows !== a.cols)
+    const x = squareOperand(a);
+    const data = new Float64Array(x.rows * x.cols);
+    invert(x, data);
+    return { rows: x.rows, cols: x.cols, data };
+}
+
+/** The inverse of a written into out; returns out. */
+export function inverseInto(a, out) {
+    const x = squareOperand(a);
+    checkOut(out, x.rows * x.cols);
+    invert(x, out);
+    return out;
+}
+
+// The operands of a x = b, checked for a system.
+function systemOperands(a, b) {
+    const p = new Pair(a, b);
+    if (p.rows !== p.cols)
         fail(NOT_SQUARE);
-    const data = run1(a.data, a.data.length, (pa, pr) => wasm._tarnvell_inverse(a.rows, a.cols, pa, pr));
-    return { rows: a.rows, cols: a.cols, data };
+    if (p.rightRows !== p.rows)
+        fail(SIZES);
+    return p;
+}
+
+// The solutions of a x = b into out, of b's shape.
+function solveSystem(p, out) {
+    const leftLength = p.rows * p.cols, rightLength = p.rightRows * p.rightCols;
+    if (rightLength === 0)
+        return;
+    const block = take(leftLength + 2 * rightLength);
+    try {
+        const second = block + 8 * leftLength, result = second + 8 * rightLength;
+        put(p.left, leftLength, block);
+        put(p.right, rightLength, second);
+        check(wasm._tarnvell_solve(p.rows, p.cols, block, p.rightRows, p.rightCols, second, result));
+        get(out, result, rightLength);
+    } finally {
+        release(block);
+    }
 }
 
 /** The solution x of a x = b: a vector when b is a Float64Array, a matrix (one
  *  solution per column) when b is a matrix. */
 export function solve(a, b) {
-    checkMatrix(a, "a");
-    const vector = b instanceof Float64Array;
-    if (vector)
-        checkVector(b, "b");
-    else
-        checkMatrix(b, "b");
-    if (a.rows !== a.cols)
-        fail(NOT_SQUARE);
-    const bRows = vector ? b.length : b.rows;
-    const bCols = vector ? 1 : b.cols;
-    if (bRows !== a.rows)
+    const p = systemOperands(a, b);
+    const data = new Float64Array(p.rightRows * p.rightCols);
+    solveSystem(p, data);
+    return p.vector ? data : { rows: p.rightRows, cols: p.rightCols, data };
+}
+
+/** The solution of a x = b written into out; returns out. */
+export function solveInto(a, b, out) {
+    const p = systemOperands(a, b);
+    checkOut(out, p.rightRows * p.rightCols);
+    solveSystem(p, out);
+    return out;
+}
+
+// The lengths of the vectors x and y, which must be equal.
+function pairLength(x, y) {
+    const n = checkVector(x, "x");
+    if (checkVector(y, "y") !== n)
         fail(SIZES);
-    const data = run2(a.data, vector ? b : b.data, bRows * bCols,
-                      (pa, pb, pr) => wasm._tarnvell_solve(a.rows, a.cols, pa, bRows, bCols, pb, pr));
-    return vector ? data : { rows: bRows, cols: bCols, data };
+    return n;
+}
+
+const dotAt = (n, px, py, pr) => wasm._tarnvell_dot(n, px, n, py, pr);
+const cosineAt = (n, px, py, pr) => wasm._tarnvell_cosine(n, px, n, py, pr);
+
+// reduce(n, x's address, y's address, the result's address) on x and y of n.
+function reducePair(x, y, n, reduce) {
+    const block = take(2 * n + 1);
+    try {
+        const second = block + 8 * n, result = second + 8 * n;
+        put(x, n, block);
+        put(y, n, second);
+        check(reduce(n, block, second, result));
+        return getOne(result);
+    } finally {
+        release(block);
+    }
 }
 
 /** The dot product of x and y. */
 export function dot(x, y) {
-    checkVector(x, "x");
-    checkVector(y, "y");
-    if (x.length !== y.length)
-        fail(SIZES);
-    return run2(x, y, 1, (px, py, pr) => wasm._tarnvell_dot(x.length, px, y.length, py, pr))[0];
+    const n = pairLength(x, y);
+    return n === 0 ? 0 : reducePair(x, y, n, dotAt);
 }
 
 /** The Euclidean norm of x. */
 export function norm(x) {
-    checkVector(x, "x");
-    return run1(x, 1, (px, pr) => wasm._tarnvell_norm(x.length, px, pr))[0];
+    const n = checkVector(x, "x");
+    if (n === 0)
+        return 0;
+    const block = take(n + 1);
+    try {
+        const result = block + 8 * n;
+        put(x, n, block);
+        check(wasm._tarnvell_norm(n, block, result));
+        return getOne(result);
+    } finally {
+        release(block);
+    }
 }
 
 /** The cosine of the angle between x and y. */
 export function cosine(x, y) {
-    checkVector(x, "x");
-    checkVector(y, "y");
-    if (x.length !== y.length)
-        fail(SIZES);
-    return run2(x, y, 1, (px, py, pr) => wasm._tarnvell_cosine(x.length, px, y.length, py, pr))[0];
+    const n = pairLength(x, y);
+    // 0 / (sqrt(0) * sqrt(0)), as the library divides for empty vectors.
+    return n === 0 ? NaN : reducePair(x, y, n, cosineAt);
 }
 
 // The number of n x n matrices that data holds one after another.
 function matrixCount(n, data, what) {
     checkSize(n, "n");
-    checkVector(data, what);
+    const length = checkVector(data, what);
     if (n * n > MAX_DOUBLES)
         fail(TOO_LARGE);
-    if (n === 0 ? data.length !== 0 : data.length % (n * n) !== 0)
+    if (n === 0 ? length !== 0 : length % (n * n) !== 0)
         fail(SIZES);
-    return n === 0 ? 0 : data.length / (n * n);
+    return n === 0 ? 0 : length / (n * n);
 }
 
 /** The inverses of the n x n matrices laid one after another in data, one after
  *  another. */
 export function inverseMany(n, data) {
     const count = matrixCount(n, data, "data");
-    return run1(data, data.length, (pa, pr) => wasm._tarnvell_inverse_many(count, n, pa, pr));
+    const length = count * n * n;
+    const inverses = new Float64Array(length);
+    if (length === 0)
+        return inverses;
+    const block = take(2 * length);
+    try {
+        const result = block + 8 * length;
+        put(data, length, block);
+        check(wasm._tarnvell_inverse_many(count, n, block, result));
+        get(inverses, result, length);
+    } finally {
+        release(block);
+    }
+    return inverses;
 }
 
 /** The solutions of the systems a_k x_k = b_k: the n x n matrices a_k laid one
  *  after another in a, the vectors b_k of n in b; the solutions one after another. */
 export function solveMany(n, a, b) {
     const count = matrixCount(n, a, "a");
-    checkVector(b, "b");
-    if (b.length !== count * n)
+    if (checkVector(b, "b") !== count * n)
         fail(SIZES);
-    return run2(a, b, b.length, (pa, pb, pr) => wasm._tarnvell_solve_many(count, n, pa, 1, pb, pr));
+    const aLength = count * n * n, bLength = count * n;
+    const solutions = new Float64Array(bLength);
+    if (bLength === 0)
+        return solutions;
+    const block = take(aLength + 2 * bLength);
+    try {
+        const second = block + 8 * aLength, result = second + 8 * bLength;
+        put(a, aLength, block);
+        put(b, bLength, second);
+        check(wasm._tarnvell_solve_many(count, n, block, 1, second, result));
+        get(solutions, result, bLength);
+    } finally {
+        release(block);
+    }
+    return solutions;
 }

@@ -4,8 +4,8 @@
 // case once, the peers right after the package, and each case repeats its call
 // until it has run for a while. Prints per case the median and the range of the
 // time per call, then the median and range of each ratio the targets name, each
-// ratio taken within a repetition. IN_MODULE is the module timing the product
-// inside WebAssembly (in_module.cpp).
+// ratio taken within a repetition. IN_MODULE is the module timing the product and
+// the inverse inside WebAssembly (in_module.cpp).
 import { createRequire } from "node:module";
 import os from "node:os";
 import path from "node:path";
@@ -69,6 +69,21 @@ for (const n of [4, 64, 256]) {
     add(`inverse ${n} ml-matrix`, () => (checksum += mlInverse(mlA).get(0, 1)));
 }
 {
+    // The 4 x 4 calls: allocating and into an array of the caller's, the same C
+    // calls inside the module, and the peers'.
+    const a = operand(4, 3), b = operand(4, 4);
+    const mlA = mlOperand(a), mlB = mlOperand(b);
+    const glA = mat4.clone(a.data), glB = mat4.clone(b.data), glOut = mat4.create();
+    const out = new Float64Array(16);
+    add("product 4 tarnvell", () => (checksum += tarnvell.multiply(a, b).data[1]));
+    add("product 4 tarnvell multiplyInto", () => (checksum += tarnvell.multiplyInto(a, b, out)[1]));
+    cases.push({ name: "product 4 inside the module", time: () => inModule._product_seconds_in_module(4, 200000) });
+    add("product 4 ml-matrix", () => (checksum += mlA.mmul(mlB).get(0, 1)));
+    add("product 4 gl-matrix mat4.multiply", () => (checksum += mat4.multiply(glOut, glA, glB)[1]));
+    add("inverse 4 tarnvell inverseInto", () => (checksum += tarnvell.inverseInto(a, out)[1]));
+    cases.push({ name: "inverse 4 inside the module", time: () => inModule._inverse_seconds_in_module(4, 200000) });
+}
+{
     const a = operand(4, 3);
     const batch = new Float64Array(16 * 1000);
     for (let k = 0; k < 1000; ++k)
@@ -85,7 +100,9 @@ for (let r = 0; r < repetitions; ++r)
         times.get(c.name).push(c.time());
 
 const median = (v) => [...v].sort((x, y) => x - y)[Math.floor(v.length / 2)];
-const format = (seconds) => seconds >= 1e-3 ? `${(seconds * 1e3).toPrecision(4)} ms` : `${(seconds * 1e6).toPrecision(4)} µs`;
+const format = (seconds) => seconds >= 1e-3 ? `${(seconds * 1e3).toPrecision(4)} ms`
+                          : seconds >= 1e-6 ? `${(seconds * 1e6).toPrecision(4)} µs`
+                          : `${(seconds * 1e9).toPrecision(4)} ns`;
 console.log(`${os.cpus()[0].model}, Node ${process.version}, ${repetitions} repetitions`);
 console.log("case | median | min | max");
 for (const [name, values] of times)
@@ -104,6 +121,11 @@ for (const n of [64, 256, 1024])
 ratio("product 1024: tarnvell / inside the module", "product 1024 tarnvell", "product 1024 inside the module");
 for (const n of [4, 64, 256])
     ratio(`inverse ${n}: ml-matrix / tarnvell`, `inverse ${n} ml-matrix`, `inverse ${n} tarnvell`);
+ratio("product 4: ml-matrix / tarnvell", "product 4 ml-matrix", "product 4 tarnvell");
+ratio("product 4: ml-matrix / tarnvell multiplyInto", "product 4 ml-matrix", "product 4 tarnvell multiplyInto");
+ratio("product 4: multiplyInto / inside the module", "product 4 tarnvell multiplyInto", "product 4 inside the module");
+ratio("inverse 4: ml-matrix / tarnvell inverseInto", "inverse 4 ml-matrix", "inverse 4 tarnvell inverseInto");
+ratio("inverse 4: inverseInto / inside the module", "inverse 4 tarnvell inverseInto", "inverse 4 inside the module");
 ratio("inverse 4: single / inverseMany per matrix", "inverse 4 tarnvell", "inverse 4 x 1000 tarnvell inverseMany, per matrix");
 ratio("inverse 4: inverseMany per matrix / gl-matrix", "inverse 4 x 1000 tarnvell inverseMany, per matrix",
       "inverse 4 gl-matrix mat4.invert");

@@ -4,10 +4,10 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { tarnvell } from "./package.mjs";
+import { tarnvell, wasm } from "./package.mjs";
 
-const { fromRows, toRows, multiply, inverse, solve, dot, norm, cosine, inverseMany, solveMany, TarnvellError } =
-    tarnvell;
+const { fromRows, toRows, multiply, multiplyInto, inverse, inverseInto, solve, solveInto, dot, norm, cosine,
+        inverseMany, solveMany, TarnvellError } = tarnvell;
 
 const messages = {
     "singular": "Division the line by zero",
@@ -47,6 +47,11 @@ const failures = [
                                                         { rows: 0, cols: huge, data: empty }), "too-large"],
     ["a size beyond the library's int", () => inverse({ rows: 2 ** 31, cols: 0, data: empty }), "too-large"],
     ["inverseMany of huge x huge matrices", () => inverseMany(huge, empty), "too-large"],
+    ["inverseInto of a singular matrix", () => inverseInto(singular, new Float64Array(4)), "singular"],
+    ["solveInto with a 2 x 3 matrix", () => solveInto(wide, v2, new Float64Array(2)), "not-square"],
+    ["multiplyInto 2 x 3 by 2 x 2", () => multiplyInto(wide, square, new Float64Array(6)), "sizes"],
+    ["multiplyInto huge x huge doubles", () => multiplyInto({ rows: huge, cols: 0, data: empty },
+                                                            { rows: 0, cols: huge, data: empty }, empty), "too-large"],
 ];
 
 test("failures: the code and the C interface's message", () => {
@@ -59,6 +64,25 @@ test("failures: the code and the C interface's message", () => {
             assert.equal(error.message, messages[code], what);
             return true;
         }, what);
+});
+
+test("each status of the C interface: its code and the module's message", () => {
+    const codes = ["singular", "not-square", "sizes", "too-large", "out-of-memory", "internal-error"];
+    const original = wasm._tarnvell_inverse;
+    try {
+        codes.forEach((code, k) => {
+            const status = k + 1;
+            wasm._tarnvell_inverse = () => status;
+            assert.throws(() => inverse(square), (error) => {
+                assert.ok(error instanceof TarnvellError, code);
+                assert.equal(error.code, code);
+                assert.equal(error.message, wasm.UTF8ToString(wasm._tarnvell_status_message(status)), code);
+                return true;
+            });
+        });
+    } finally {
+        wasm._tarnvell_inverse = original;
+    }
 });
 
 const notMatrices = [
@@ -77,6 +101,9 @@ test("values that are not matrices or vectors: TypeError", () => {
         assert.throws(() => multiply(value, square), TypeError, what);
         assert.throws(() => multiply(square, value), TypeError, what);
         assert.throws(() => solve(square, value), TypeError, what);
+        assert.throws(() => multiplyInto(value, square, new Float64Array(4)), TypeError, what);
+        assert.throws(() => inverseInto(value, new Float64Array(1)), TypeError, what);
+        assert.throws(() => solveInto(square, value, new Float64Array(2)), TypeError, what);
         assert.throws(() => toRows(value), TypeError, what);
     }
     for (const [what, call] of [

@@ -10,8 +10,28 @@ if (!folder)
 const file = (name) => pathToFileURL(path.join(folder, name)).href;
 
 export const tarnvell = await import(file("index.js"));
-const { wasm } = await import(file("module.js"));
+export const { wasm } = await import(file("module.js"));
 export const bytesInUse = () => wasm._tarnvell_module_bytes_in_use();
+
+// Runs run() with the calls from JavaScript into the module counted: the C
+// interface's functions and the allocator's. Returns the counts by name.
+export function moduleCalls(run) {
+    const names = Object.keys(wasm).filter((name) => /^_(tarnvell_|malloc$|free$)/.test(name));
+    const originals = names.map((name) => wasm[name]);
+    const counts = {};
+    names.forEach((name, k) => {
+        wasm[name] = (...args) => {
+            counts[name] = (counts[name] ?? 0) + 1;
+            return originals[k](...args);
+        };
+    });
+    try {
+        run();
+    } finally {
+        names.forEach((name, k) => (wasm[name] = originals[k]));
+    }
+    return counts;
+}
 
 // True when a and b hold the same doubles bit for bit, any NaN matching any NaN
 // (IEEE leaves a NaN's sign and payload open). Object.is tells +0 from -0 and

@@ -1,8 +1,8 @@
 // What every consumer of the installed package runs, in Node, in a page and in a
 // module Worker, bundled and not: a few operations against the x86-64 library's
 // bits for the same operands (written here as the 64-bit patterns), a failure's
-// code and message, and a batched call against single ones. Returns the list of
-// what differs, empty when all is well.
+// code and message, a batched call against single ones, and an inverse in place.
+// Returns the list of what differs, empty when all is well.
 const expected = {
     inverse: "401dd75d75d75d73 c012186186186183 c026cde233788cdc 4011c71c71c71c6e c00aaaaaaaaaaaa6 " +
              "c0192f684bda12f2 bfee79e79e79e796 3ff6db6db6db6db3 4008208208208205",
@@ -22,7 +22,7 @@ function bits(values) {
 }
 
 export function check(tarnvell) {
-    const { fromRows, multiply, inverse, solve, dot, norm, cosine, inverseMany, TarnvellError } = tarnvell;
+    const { fromRows, multiply, inverse, inverseInto, solve, dot, norm, cosine, inverseMany, TarnvellError } = tarnvell;
     const a = fromRows([[0.1, 0.7, -0.3], [0.25, -1.1, 0.6], [0.9, 0.35, 0.45]]);
     const b = new Float64Array([0.3, -0.7, 1.9]);
     const c = new Float64Array([1e-3, 2.5, -1 / 3]);
@@ -44,5 +44,8 @@ export function check(tarnvell) {
     }
     if (bits(inverseMany(3, new Float64Array([...a.data, ...a.data])).subarray(9)) !== expected.inverse)
         differing.push("inverseMany differs from inverse");
+    const inPlace = a.data.slice();
+    if (bits(inverseInto({ rows: 3, cols: 3, data: inPlace }, inPlace)) !== expected.inverse)
+        differing.push("inverseInto in place differs from inverse");
     return differing;
 }

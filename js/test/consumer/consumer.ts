@@ -1,7 +1,8 @@
 // A TypeScript program using the installed package: tsc --noEmit must accept it,
 // and the lines marked @ts-expect-error must be refused.
 import {
-    cosine, dot, fromRows, inverse, inverseMany, multiply, norm, solve, solveMany, toRows, TarnvellError,
+    cosine, dot, fromRows, inverse, inverseInto, inverseMany, multiply, multiplyInto, norm, solve, solveInto,
+    solveMany, toRows, TarnvellError,
     type Matrix, type TarnvellErrorCode,
 } from "tarnvell";
 
@@ -15,6 +16,9 @@ const rows: number[][] = toRows(inverse(a));
 const scalars: number[] = [dot(x, x), norm(x), cosine(x, image)];
 const many: Float64Array = inverseMany(2, a.data);
 const manySolutions: Float64Array = solveMany(2, a.data, solution);
+const out = new Float64Array(4);
+const written: Float64Array[] = [multiplyInto(a, a, out), multiplyInto(a, x, new Float64Array(2)), inverseInto(a, out),
+                                 solveInto(a, x, new Float64Array(2)), solveInto(a, a, out)];
 
 try {
     inverse(fromRows([[1, 2, 3]]));
@@ -30,7 +34,9 @@ try {
 dot([1, 2], x);
 // @ts-expect-error the product of a matrix and a vector is a vector
 const wrong: Matrix = multiply(a, x);
+// @ts-expect-error out is a Float64Array
+inverseInto(a, [0, 0, 0, 0]);
 // @ts-expect-error no such code
 const code: TarnvellErrorCode = "singular matrix";
 
-console.log(product, solutions, rows, scalars, many, manySolutions, wrong, code);
+console.log(product, solutions, rows, scalars, many, manySolutions, written, wrong, code);

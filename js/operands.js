@@ -1,0 +1,162 @@
+// Reading and checking a call's operands. A matrix's rows, cols and data are each
+// read exactly once, by Matrix or Pair, and the call uses only what was read: a
+// getter that answers differently on a second read cannot change a checked shape.
+// Every operand of a call is read before any is checked, since a getter may resize
+// or detach another operand's buffer. Typed arrays are measured and written with
+// the built-in methods of %TypedArray%.prototype, which run no code of the
+// caller's: an own `length`, or a subclass's `set`, is ignored.
+import { fail, SIZES, TOO_LARGE } from "./errors.js";
+
+// The largest size, and the most doubles in one array, that the library's int sizes
+// and the module's 32-bit addresses allow.
+const INT_MAX = 2147483647;
+export const MAX_DOUBLES = Math.floor(INT_MAX / 8);
+
+const typedArrayPrototype = Object.getPrototypeOf(Float64Array.prototype);
+const getter = (name) => Object.getOwnPropertyDescriptor(typedArrayPrototype, name).get;
+const tagOf = getter(Symbol.toStringTag);
+const lengthOf = getter("length");
+const { at, fill, set } = typedArrayPrototype;
+
+/** True when x is a Float64Array (of this realm or another, or a subclass's). */
+export const isFloat64Array = (x) => tagOf.call(x) === "Float64Array";
+
+// The number of doubles in the Float64Array x, what + field in messages (built
+// only on failure, as are all of this file's). A view of a detached buffer, or
+// one that its shrunk resizable buffer no longer holds, reports a length of 0
+// and fails the built-in methods' checks: a TypeError here.
+function lengthOfArray(x, what, field) {
+    const length = lengthOf.call(x);
+    if (length === 0) {
+        try {
+            at.call(x, 0);
+        } catch {
+            throw new TypeError(`${what}${field} is a view of a detached buffer or beyond its buffer's end`);
+        }
+    }
+    return length;
+}
+
+const notMatrix = (what) => new TypeError(`${what} is not a matrix { rows, cols, data: Float64Array }`);
+const isObject = (m) => typeof m === "object" && m !== null;
+
+/** A matrix operand's shape and data, read once and checked. */
+export class Matrix {
+    constructor(m, what) {
+        if (!isObject(m))
+            throw notMatrix(what);
+        this.rows = m.rows;
+        this.cols = m.cols;
+        this.data = m.data;
+        checkMatrix(this.rows, this.cols, this.data, what);
+    }
+}
+
+/** The operands of a product or a system: the matrix a, rows x cols of left,
+ *  and the right side b, rightRows x rightCols of right, a matrix or a vector
+ *  (one column). Both are read before either is checked. */
+export class Pair {
+    constructor(a, b) {
+        if (!isObject(a))
+            throw notMatrix("a");
+        this.rows = a.rows;
+        this.cols = a.cols;
+        this.left = a.data;
+        this.vector = isFloat64Array(b);
+        if (this.vector) {
+            this.rightRows = 0;
+            this.rightCols = 1;
+            this.right = b;
+        } else {
+            if (!isObject(b))
+                throw notMatrix("b");
+            this.rightRows = b.rows;
+            this.rightCols = b.cols;
+            this.right = b.data;
+        }
+        checkMatrix(this.rows, this.cols, this.left, "a");
+        if (this.vector)
+            this.rightRows = checkVector(b, "b");
+        else
+            checkMatrix(this.rightRows, this.rightCols, this.right, "b");
+    }
+}
+
+/** Throws unless value is a size the library takes. */
+export function checkSize(value, what, field = "") {
+    if (!Number.isInteger(value) || value < 0)
+        throw new TypeError(`${what}${field} is not a size (a non-negative integer): ${value}`);
+    if (value > INT_MAX)
+        fail(TOO_LARGE);
+}
+
+// What the checks below accept at once, with little enough code for the JIT to
+// inline into every call: a size, and an array of 1 to MAX_DOUBLES doubles. All
+// else, valid or not, takes the full checks.
+const isSize = (value) => Number.isInteger(value) && value >= 0 && value <= INT_MAX;
+const isWhole = (length) => length > 0 && length <= MAX_DOUBLES;
+
+// Throws unless rows, cols and data, read from one matrix, describe one: data a
+// Float64Array of rows * cols doubles.
+function checkMatrix(rows, cols, data, what) {
+    if (!(isFloat64Array(data) && isSize(rows) && isSize(cols) && lengthOf.call(data) === rows * cols &&
+          isWhole(rows * cols)))
+        checkMatrixFully(rows, cols, data, what);
+}
+
+function checkMatrixFully(rows, cols, data, what) {
+    if (!isFloat64Array(data))
+        throw notMatrix(what);
+    checkSize(rows, what, ".rows");
+    checkSize(cols, what, ".cols");
+    const length = lengthOfArray(data, what, ".data");
+    if (length !== rows * cols)
+        throw new TypeError(`${what}.data holds ${length} numbers, not rows * cols = ${rows * cols}`);
+    if (length > MAX_DOUBLES)
+        fail(TOO_LARGE);
+}
+
+/** The length of the vector x; throws unless it is a Float64Array. */
+export function checkVector(x, what) {
+    if (isFloat64Array(x)) {
+        const length = lengthOf.call(x);
+        if (isWhole(length))
+            return length;
+    }
+    return checkVectorFully(x, what);
+}
+
+function checkVectorFully(x, what) {
+    if (!isFloat64Array(x))
+        throw new TypeError(`${what} is not a vector (a Float64Array)`);
+    const length = lengthOfArray(x, what, "");
+    if (length > MAX_DOUBLES)
+        fail(TOO_LARGE);
+    return length;
+}
+
+/** Throws unless a result of rows * cols doubles fits one array of the module's
+ *  memory. */
+export function checkResult(rows, cols) {
+    if (rows * cols > MAX_DOUBLES)
+        fail(TOO_LARGE);
+}
+
+/** Throws unless out is a Float64Array of length doubles, the result's. */
+export function checkOut(out, length) {
+    if (!isFloat64Array(out) || lengthOf.call(out) !== length || length === 0)
+        checkOutFully(out, length);
+}
+
+function checkOutFully(out, length) {
+    if (!isFloat64Array(out))
+        throw new TypeError("out is not a Float64Array");
+    if (lengthOfArray(out, "out", "") !== length)
+        fail(SIZES);
+}
+
+/** Sets out's doubles to +0. */
+export const zero = (out) => fill.call(out, 0);
+
+/** Copies the Float64Array source into out from its start. */
+export const copyInto = (out, source) => set.call(out, source);
