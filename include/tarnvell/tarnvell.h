@@ -22,8 +22,9 @@
 /// Every function returns a ::tarnvell_status and never exits, prints or throws:
 /// the shapes are checked before any computation; a failed call leaves the result
 /// array's contents unspecified. A pointer may be null only where its array holds
-/// no element. A call whose operands or result hold no element does no work and
-/// allocates nothing.
+/// no element. A call whose result holds no element returns at once (a solution
+/// without right sides too, whatever the matrix), and one whose operands hold none
+/// writes the empty sums' +0.0: neither allocates anything.
 ///
 /// Costs: the operation's own. Operands are read in place where the kernels can
 /// read their layout; the product's packing copies what it needs, and an inverse

@@ -11,11 +11,10 @@ import { bytesInUse, moduleCalls, randomMatrix, sameBits, tarnvell, wasm } from 
 const { multiply, multiplyInto, inverse, inverseInto, solve, dot, norm, cosine, inverseMany, solveMany,
         TarnvellError } = tarnvell;
 
-// An outer product of n x 1 and 1 x n: the package's block holds the n * n result
-// (1.15 GB), and the library's own result matrix, as large again, cannot fit in
-// the 2 GiB the memory may grow to.
+// An outer product of n x 1 and 1 x n: the package's block for the n * n result
+// (2.05 GB) cannot fit in the 2 GiB the memory may grow to.
 function outerProductBeyondMemory() {
-    const n = 12000;
+    const n = 16000;
     return multiply({ rows: n, cols: 1, data: new Float64Array(n).fill(1) },
                     { rows: 1, cols: n, data: new Float64Array(n).fill(2) });
 }

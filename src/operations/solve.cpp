@@ -74,7 +74,7 @@ Outcome solve(const Input& a, const Input& b, const Output& x) noexcept
 {
     const detail::DefaultFloatingPointMode mode;
     const Outcome checked = check_solve(a, b, x);
-    if (checked != Outcome::ok || a.empty())
+    if (checked != Outcome::ok || x.empty())
         return checked;
     return guarded([&] { return SystemSolution(a, b, x).run(a, b, x); });
 }
@@ -87,7 +87,7 @@ Outcome solve_many(const InputStack& a, const InputStack& b, const OutputStack& 
     if (b.count != a.count || x.count != a.count)
         return Outcome::sizes;
     const Outcome checked = check_solve(a.first, b.first, x.first, a.count > 0);
-    if (checked != Outcome::ok || a.count == 0 || a.first.empty())
+    if (checked != Outcome::ok || a.count == 0 || x.first.empty())
         return checked;
     return guarded([&] {
         SystemSolution solution(a.first, b.first, x.first);

@@ -11,8 +11,9 @@ namespace tarnvell {
 namespace operations {
 
 // x (n x k) = a^-1 b (b: n x k). Checks in order: out_of_range, not_square (a),
-// sizes (b's rows, x's shape); a system of no equation is solved at once. Then
-// singular at a zero pivot, even without right sides (as LAPACK's solver reports). O(n^3 + n^2 k); above the
+// sizes (b's rows, x's shape); a solution of no element is written at once, a
+// singular matrix without right sides included (numpy's empty result). Then
+// singular at a zero pivot. O(n^3 + n^2 k); above the
 // rows way's limit the inverse is kept in one n x n block.
 Outcome solve(const Input& a, const Input& b, const Output& x) noexcept;
 

@@ -337,11 +337,12 @@ static void empty(void)
     check(tarnvell_inverse(0, 0, NULL, NULL) == TARNVELL_OK, "inverse 0x0 failed");
     check(tarnvell_solve(0, 0, NULL, 0, 1, NULL, NULL) == TARNVELL_OK, "solve 0x0 failed");
     check(tarnvell_solve(0, 0, NULL, 0, 4, NULL, NULL) == TARNVELL_OK, "solve 0x0 with 4 right sides failed");
-    /* No right side: the inverse is still taken, and its failure reported. */
+    /* No right side: a solution of no element, written at once, whatever the
+       matrix. */
     check(tarnvell_solve(2, 2, identity_2, 2, 0, NULL, NULL) == TARNVELL_OK,
           "solve without right side failed");
-    check(tarnvell_solve(2, 2, rank_one, 2, 0, NULL, NULL) == TARNVELL_SINGULAR,
-          "singular solve without right side");
+    check(tarnvell_solve(2, 2, rank_one, 2, 0, NULL, NULL) == TARNVELL_OK,
+          "singular solve without right side failed");
     check(tarnvell_dot(0, NULL, 0, NULL, &scalar) == TARNVELL_OK, "dot 0 failed");
     check_same_bits(1, &scalar, zeros, "dot 0");
     check(tarnvell_norm(0, NULL, &scalar) == TARNVELL_OK, "norm 0 failed");
@@ -352,8 +353,8 @@ static void empty(void)
     check(tarnvell_inverse_many(4, 0, NULL, NULL) == TARNVELL_OK, "inverse_many of 0x0 failed");
     check(tarnvell_solve_many(0, 3, NULL, 1, NULL, NULL) == TARNVELL_OK, "solve_many of none failed");
     check(tarnvell_solve_many(4, 0, NULL, 1, NULL, NULL) == TARNVELL_OK, "solve_many of 0x0 failed");
-    check(tarnvell_solve_many(3, 2, batch_with_singular, 0, NULL, NULL) == TARNVELL_SINGULAR,
-          "singular solve_many without right side");
+    check(tarnvell_solve_many(3, 2, batch_with_singular, 0, NULL, NULL) == TARNVELL_OK,
+          "singular solve_many without right side failed");
     /* Shapes whose arrays would be huge hold no element all the same: answered at
        once, with nothing allocated. */
     check(tarnvell_multiply(0, 10000000, NULL, 10000000, 0, NULL, NULL) == TARNVELL_OK,
