@@ -11,10 +11,11 @@ import { bytesInUse, moduleCalls, randomMatrix, sameBits, tarnvell, wasm } from 
 const { multiply, multiplyInto, inverse, inverseInto, solve, dot, norm, cosine, inverseMany, solveMany,
         TarnvellError } = tarnvell;
 
-// An outer product of n x 1 and 1 x n: the package's block for the n * n result
-// (2.05 GB) cannot fit in the 2 GiB the memory may grow to.
+// An outer product of n x 1 and 1 x n: the package's block for the operands and
+// the n * n result is the most one array may hold (2^31 - 8 bytes), which cannot
+// fit beside anything else in the 2 GiB the memory may grow to.
 function outerProductBeyondMemory() {
-    const n = 16000;
+    const n = 16383;
     return multiply({ rows: n, cols: 1, data: new Float64Array(n).fill(1) },
                     { rows: 1, cols: n, data: new Float64Array(n).fill(2) });
 }
