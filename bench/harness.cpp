@@ -236,7 +236,7 @@ int main(int argc, char** argv)
     for (int cpu : busy_cpus)
         busy += (busy.empty() ? "" : ",") + std::to_string(cpu);
     benchmark::AddCustomContext("busy_cpus", busy.empty() ? "none" : busy);
-    benchmark::AddCustomContext("tarnvell_configuration", bench::active_configuration());
+    bench::add_configuration_context();
     const bench::BusyLoad load(busy_cpus);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -17,8 +17,11 @@ void add_tarnvell_small();
 void add_eigen_small();
 void add_machine_limit();
 void add_kernel_variants();
-// The name of the configuration the library chose for this CPU.
-const char* active_configuration();
+// Adds to the run's context the configuration the library chose for this CPU
+// ("tarnvell_configuration") and its settings ("tarnvell_settings"), and the
+// settings of every configuration the kernel cases run
+// ("tarnvell_settings/<configuration>").
+void add_configuration_context();
 
 // The implementation name of the machine's limit cases (operation "limit").
 constexpr const char* machine_limit_name = "machine";

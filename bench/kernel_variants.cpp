@@ -188,7 +188,28 @@ void add_variant(const KernelTable& t)
 
 } // namespace
 
-const char* active_configuration() { return tarnvell::kernels::active_kernels().name; }
+namespace {
+
+std::string settings_of(const KernelTable& t)
+{
+    const tarnvell::kernels::GemmBlocks& b = t.gemm.blocks;
+    const tarnvell::kernels::Settings& s = t.settings;
+    return "blocks " + std::to_string(b.mc) + " x " + std::to_string(b.kc) + " x " + std::to_string(b.nc) +
+           ", small products up to " + std::to_string(s.small_product_limit) + ", rows way up to " +
+           std::to_string(s.rows_inversion_limit) + ", " + std::to_string(s.inversion_block_steps) +
+           " steps per inversion block";
+}
+
+} // namespace
+
+void add_configuration_context()
+{
+    const KernelTable& chosen = tarnvell::kernels::active_kernels();
+    benchmark::AddCustomContext("tarnvell_configuration", chosen.name);
+    benchmark::AddCustomContext("tarnvell_settings", settings_of(chosen));
+    for (const KernelTable& t : tarnvell::kernels::available_kernels())
+        benchmark::AddCustomContext(std::string("tarnvell_settings/") + t.name, settings_of(t));
+}
 
 void add_kernel_variants()
 {

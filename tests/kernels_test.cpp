@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "configurations/registry.hpp"
 #include "kernels/gemm_workspace.hpp"
 #include "kernels/kernel_table.hpp"
-#include "kernels/registry.hpp"
 #include "support/bits.hpp"
 #include "support/generate.hpp"
 #include "support/reference.hpp"
@@ -547,22 +547,30 @@ TEST(SmallShapeKernels, RowStepEveryPivotAndFirstColumn)
 bool same_table(const KernelTable& x, const KernelTable& y)
 {
     const tarnvell::kernels::Settings &s = x.settings, &t = y.settings;
+    const tarnvell::kernels::GemmBlocks &a = x.gemm.blocks, &b = y.gemm.blocks;
     return x.gemm.tile.add == y.gemm.tile.add && x.gemv == y.gemv && x.elementwise.sum == y.elementwise.sum &&
            x.elimination.row_step == y.elimination.row_step && x.small_product == y.small_product &&
-           s.blocks.mc == t.blocks.mc && s.blocks.kc == t.blocks.kc && s.blocks.nc == t.blocks.nc &&
-           s.small_product_limit == t.small_product_limit &&
+           a.mc == b.mc && a.kc == b.kc && a.nc == b.nc && s.small_product_limit == t.small_product_limit &&
            s.rows_inversion_limit == t.rows_inversion_limit &&
            s.inversion_block_steps == t.inversion_block_steps;
 }
 
+std::vector<std::string> names_of(const std::vector<KernelTable>& tables)
+{
+    std::vector<std::string> names;
+    for (const KernelTable& t : tables)
+        names.push_back(t.name);
+    return names;
+}
+
 // Every table holds every kernel (a configuration takes from another set what its
-// own leaves out) and blocks the driver can use; the portable one is always there,
-// and the active one is among them.
-TEST(KernelTable, CompleteAndTheActiveOneAmongThem)
+// own leaves out) and blocks the driver can use; every configuration whose
+// instructions this CPU has is there under its own name, whatever CPU it is tuned
+// for and even with another's numbers, so that the kernel tests run it; the active
+// table is among them.
+TEST(KernelTable, EveryRunnableConfigurationCompleteUnderItsName)
 {
     const std::vector<KernelTable> tables = tarnvell::kernels::available_kernels();
-    ASSERT_FALSE(tables.empty());
-    EXPECT_EQ(std::string(tables.front().name), "portable");
     for (const KernelTable& t : tables) {
         SCOPED_TRACE(t.name);
         const tarnvell::kernels::GemmTile& tile = t.gemm.tile;
@@ -578,52 +586,97 @@ TEST(KernelTable, CompleteAndTheActiveOneAmongThem)
         EXPECT_GT(blocks.kc, 0);
         EXPECT_GT(t.settings.inversion_block_steps, 0);
     }
+    std::vector<std::string> runnable;
+    for (const tarnvell::configurations::Listed& listed : tarnvell::configurations::built_configurations())
+        if (tarnvell::configurations::has_instructions(listed.make(), tarnvell::configurations::this_cpu()))
+            runnable.push_back(listed.name);
+    EXPECT_EQ(names_of(tables), runnable);
+    EXPECT_NE(std::find(runnable.begin(), runnable.end(), "portable"), runnable.end());
     const KernelTable& active = tarnvell::kernels::active_kernels();
     EXPECT_TRUE(std::any_of(tables.begin(), tables.end(), [&](const KernelTable& t) {
-        return same_table(t, active);
+        return std::string(t.name) == active.name && same_table(t, active);
     })) << active.name;
 }
 
-#if defined(TARNVELL_KERNELS_AVX2) && defined(TARNVELL_KERNELS_AVX512)
-// The registry's choice for CPUs as CPUID describes them: the configurations'
-// checks and their ranks, whatever this machine is.
+using tarnvell::configurations::Cpu;
+using tarnvell::configurations::Vendor;
+
+Cpu cpu(Vendor vendor, int family, int model, bool avx2, bool avx512f)
+{
+    Cpu c;
+    c.vendor = vendor;
+    c.family = family;
+    c.model = model;
+    c.instructions.avx2 = avx2;
+    c.instructions.avx512f = avx512f;
+    return c;
+}
+
+bool same_cpu(const Cpu& x, const Cpu& y)
+{
+    return x.vendor == y.vendor && x.family == y.family && x.model == y.model &&
+           x.instructions.avx2 == y.instructions.avx2 && x.instructions.avx512f == y.instructions.avx512f;
+}
+
+// CPUs as CPUID describes them, and the configuration an x86-64 build runs on each:
+// the one place that says what runs where. The emulated CPUs of the x86_64-qemu
+// presets are among them.
+const struct CpuCase {
+    const char* what;
+    Cpu cpu;
+    const char* configuration;
+} cpu_cases[] = {
+    {"no AVX (Nehalem)", cpu(Vendor::intel, 6, 26, false, false), "portable"},
+    {"Intel Haswell", cpu(Vendor::intel, 6, 60, true, false), "avx2"},
+    {"Intel Skylake-SP", cpu(Vendor::intel, 6, 85, true, true), "avx512"},
+    {"AMD Zen 2", cpu(Vendor::amd, 23, 0x31, true, false), "avx2"},
+    {"AMD Zen 3 Milan", cpu(Vendor::amd, 25, 0x01, true, false), "zen3"},
+    {"AMD Zen 3 Vermeer", cpu(Vendor::amd, 25, 0x21, true, false), "zen3"},
+    {"AMD Zen 3 Cezanne", cpu(Vendor::amd, 25, 0x50, true, false), "zen3"},
+    {"AMD Zen 3 without AVX saved", cpu(Vendor::amd, 25, 0x01, false, false), "portable"},
+    {"AMD Zen 4 Genoa", cpu(Vendor::amd, 25, 0x11, true, true), "avx512"},
+    {"AMD Zen 4 Raphael", cpu(Vendor::amd, 25, 0x61, true, true), "avx512"},
+    {"AMD Zen 4 without AVX-512 saved", cpu(Vendor::amd, 25, 0x61, true, false), "avx2"},
+    {"AMD Zen 5", cpu(Vendor::amd, 26, 0x02, true, true), "zen5"},
+    {"AMD Zen 5 without AVX-512 saved", cpu(Vendor::amd, 26, 0x02, true, false), "avx2"},
+    {"other vendor, family 26", cpu(Vendor::other, 26, 0x02, true, true), "avx512"},
+};
+
+bool is_built(const std::string& name)
+{
+    for (const tarnvell::configurations::Listed& listed : tarnvell::configurations::built_configurations())
+        if (listed.name == name)
+            return true;
+    return false;
+}
+
+// The registry's choice for each CPU of the cases: the configurations' checks and
+// their ranks, whatever this machine is; in a build with the x86-64 ones.
 TEST(KernelTable, ChoiceForEachKindOfCpu)
 {
-    using tarnvell::kernels::configs::Cpu;
-    using tarnvell::kernels::configs::Vendor;
-    const auto cpu = [](Vendor vendor, int family, int model, bool avx2, bool avx512f) {
-        Cpu c;
-        c.vendor = vendor;
-        c.family = family;
-        c.model = model;
-        c.avx2 = avx2;
-        c.avx512f = avx512f;
-        return c;
-    };
-    const struct {
-        const char* what;
-        Cpu cpu;
-        const char* configuration;
-    } cases[] = {
-        {"no AVX", cpu(Vendor::intel, 6, 26, false, false), "portable"},
-        {"Intel Haswell", cpu(Vendor::intel, 6, 60, true, false), "avx2"},
-        {"Intel Skylake-SP", cpu(Vendor::intel, 6, 85, true, true), "avx512"},
-        {"AMD Zen 2", cpu(Vendor::amd, 23, 0x31, true, false), "avx2"},
-        {"AMD Zen 3 Milan", cpu(Vendor::amd, 25, 0x01, true, false), "zen3"},
-        {"AMD Zen 3 Vermeer", cpu(Vendor::amd, 25, 0x21, true, false), "zen3"},
-        {"AMD Zen 3 Cezanne", cpu(Vendor::amd, 25, 0x50, true, false), "zen3"},
-        {"AMD Zen 3 without AVX saved", cpu(Vendor::amd, 25, 0x01, false, false), "portable"},
-        {"AMD Zen 4 Genoa", cpu(Vendor::amd, 25, 0x11, true, true), "avx512"},
-        {"AMD Zen 4 Raphael", cpu(Vendor::amd, 25, 0x61, true, true), "avx512"},
-        {"AMD Zen 4 without AVX-512 saved", cpu(Vendor::amd, 25, 0x61, true, false), "avx2"},
-        {"AMD Zen 5", cpu(Vendor::amd, 26, 0x02, true, true), "zen5"},
-        {"AMD Zen 5 without AVX-512 saved", cpu(Vendor::amd, 26, 0x02, true, false), "avx2"},
-        {"other vendor, family 26", cpu(Vendor::other, 26, 0x02, true, true), "avx512"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(std::string(tarnvell::kernels::table_for(c.cpu).name), c.configuration) << c.what;
+    for (const CpuCase& c : cpu_cases)
+        if (!is_built(c.configuration))
+            GTEST_SKIP() << "no configuration " << c.configuration << " in this build";
+    for (const CpuCase& c : cpu_cases)
+        EXPECT_EQ(std::string(tarnvell::configurations::table_for(c.cpu).name), c.configuration) << c.what;
 }
-#endif
+
+// Every configuration the build compiles, under its own name, on each CPU of the
+// cases: of those it passes, no two have the same rank, so the choice never
+// depends on the order of the list.
+TEST(KernelTable, NoTwoOfOneRankPassOnOneCpu)
+{
+    using tarnvell::configurations::Listed;
+    for (const CpuCase& c : cpu_cases)
+        for (const Listed& x : tarnvell::configurations::built_configurations())
+            for (const Listed& y : tarnvell::configurations::built_configurations()) {
+                if (&x == &y)
+                    break;
+                const tarnvell::configurations::Configuration cx = x.make(), cy = y.make();
+                EXPECT_FALSE(passes(cx, c.cpu) && passes(cy, c.cpu) && rank_of(cx) == rank_of(cy))
+                    << x.name << " and " << y.name << " on " << c.what;
+            }
+}
 
 #if defined(__aarch64__)
 // Advanced SIMD is part of every 64-bit ARM CPU, so its table is in every such
@@ -634,27 +687,38 @@ TEST(KernelTable, NeonActiveOnAarch64)
 }
 #endif
 
-// The configuration that must run on each CPU the CI emulates (QEMU_CPU, which the
-// emulator reads): this CPU's own CPUID read through the emulator. A configuration
-// that takes over one of these CPUs changes its line here.
+// The value of option `name=` in qemu's CPU model and options ("EPYC-Milan,family=25,model=1"),
+// -1 where it is not given.
+int option(const std::string& model_and_options, const std::string& name)
+{
+    const std::string key = "," + name + "=";
+    const std::size_t at = model_and_options.find(key);
+    if (at == std::string::npos)
+        return -1;
+    return static_cast<int>(std::strtol(model_and_options.c_str() + at + key.size(), nullptr, 0));
+}
+
+// The CPU the CI emulates (QEMU_CPU, the model and options qemu-x86_64 reads), as
+// this program's own CPUID shows it through the emulator: the family and model the
+// options give, and a CPU of the cases, whose configuration runs.
 TEST(KernelTable, ActiveOnTheEmulatedCpu)
 {
     const char* emulated = std::getenv("QEMU_CPU");
     if (emulated == nullptr)
         GTEST_SKIP() << "QEMU_CPU is not set";
-    const struct {
-        const char* cpu;
-        const char* configuration;
-    } expected[] = {
-        {"Nehalem", "portable"}, // no AVX
-        {"Haswell", "avx2"},     // Intel, AVX2 without AVX-512
-    };
-    for (const auto& e : expected)
-        if (std::string(emulated) == e.cpu) {
-            EXPECT_EQ(std::string(tarnvell::kernels::active_kernels().name), e.configuration);
+    const Cpu here = tarnvell::configurations::this_cpu();
+    const int family = option(emulated, "family"), model = option(emulated, "model");
+    if (family >= 0)
+        EXPECT_EQ(here.family, family) << "QEMU_CPU=" << emulated;
+    if (model >= 0)
+        EXPECT_EQ(here.model, model) << "QEMU_CPU=" << emulated;
+    for (const CpuCase& c : cpu_cases)
+        if (same_cpu(c.cpu, here)) {
+            EXPECT_EQ(std::string(tarnvell::kernels::active_kernels().name), c.configuration) << c.what;
             return;
         }
-    ADD_FAILURE() << "no configuration is expected for QEMU_CPU=" << emulated;
+    ADD_FAILURE() << "QEMU_CPU=" << emulated << " (family " << here.family << ", model " << here.model
+                  << ") is none of the CPU cases";
 }
 
 } // namespace

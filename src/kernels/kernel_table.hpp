@@ -1,6 +1,6 @@
 // The kernels and tuning the library runs with: the table a configuration
-// (configs/) builds, and the tables this CPU runs, from the registry
-// (registry.cpp). Every table gives the same bits.
+// (src/configurations/) builds, and the tables this CPU runs, from the registry
+// (src/configurations/registry.cpp). Every table gives the same bits.
 #ifndef TARNVELL_SRC_KERNELS_KERNEL_TABLE_HPP
 #define TARNVELL_SRC_KERNELS_KERNEL_TABLE_HPP
 
@@ -20,7 +20,7 @@ namespace kernels {
 // load away, and its settings.
 struct KernelTable {
     const char* name = nullptr; // the configuration's
-    GemmVariant gemm;           // the tile with settings.blocks
+    GemmVariant gemm;           // the tile and the configuration's cache blocks
     GemvKernel gemv = nullptr;
     ElementwiseKernels elementwise;
     EliminationKernels elimination;
@@ -32,8 +32,8 @@ struct KernelTable {
 // at the first call, without allocating.
 const KernelTable& active_kernels();
 // The tables of every configuration whose instructions this CPU has, whatever CPU
-// they are tuned for, in the registry's order, a table equal to an earlier one left
-// out: what the kernel tests and benchmarks run.
+// they are tuned for, each under its own name, in the registry's order: what the
+// kernel tests and benchmarks run.
 std::vector<KernelTable> available_kernels();
 
 } // namespace kernels

@@ -1,18 +1,15 @@
-// A configuration's tuning: the numbers that choose blocks and paths. None of them
-// changes a result, only how fast it comes.
+// A configuration's tuning besides the product's cache blocks (which travel with
+// its tile, GemmVariant): the numbers that choose paths and the inversion's
+// blocks. None of them changes a result, only how fast it comes.
 #ifndef TARNVELL_SRC_KERNELS_SETTINGS_HPP
 #define TARNVELL_SRC_KERNELS_SETTINGS_HPP
 
 #include <cstddef>
 
-#include "kernels/gemm.hpp"
-
 namespace tarnvell {
 namespace kernels {
 
 struct Settings {
-    // The blocked product's cache blocks.
-    GemmBlocks blocks;
     // Largest m, n and k the small-shape product takes; larger products go through
     // the blocked driver, larger matrix-vector products through the gemv kernel.
     std::ptrdiff_t small_product_limit = 0;

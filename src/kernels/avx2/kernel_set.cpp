@@ -6,6 +6,8 @@ namespace avx2 {
 
 constexpr KernelSet kernel_set = [] {
     KernelSet set;
+    set.instructions.avx2 = true;
+    set.vector_bits = 256;
     set.tile = &tile_8x6;
     set.gemv = gemv;
     set.elementwise = &elementwise;

@@ -6,6 +6,9 @@ namespace avx512 {
 
 constexpr KernelSet kernel_set = [] {
     KernelSet set;
+    set.instructions.avx2 = true;
+    set.instructions.avx512f = true;
+    set.vector_bits = 512;
     set.tile = &tile_24x8;
     set.elementwise = &elementwise;
     set.elimination = &elimination;

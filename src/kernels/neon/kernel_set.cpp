@@ -6,6 +6,7 @@ namespace neon {
 
 constexpr KernelSet kernel_set = [] {
     KernelSet set;
+    set.vector_bits = 128;
     set.tile = &tile_8x6;
     set.gemv = gemv;
     set.elementwise = &elementwise;

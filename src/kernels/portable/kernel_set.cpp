@@ -6,6 +6,7 @@ namespace portable {
 
 constexpr KernelSet kernel_set = [] {
     KernelSet set;
+    set.vector_bits = 64;
     set.tile = &tile_4x4;
     set.gemv = gemv;
     set.elementwise = &elementwise;

@@ -6,6 +6,7 @@ namespace simd128 {
 
 constexpr KernelSet kernel_set = [] {
     KernelSet set;
+    set.vector_bits = 128;
     set.tile = &tile_4x4;
     set.gemv = gemv;
     set.elementwise = &elementwise;

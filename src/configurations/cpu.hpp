@@ -1,11 +1,12 @@
 // What a configuration's checks read: the CPU's own report through CPUID, and
 // nothing else (no file, no environment, no override).
-#ifndef TARNVELL_SRC_KERNELS_CONFIGS_CPU_HPP
-#define TARNVELL_SRC_KERNELS_CONFIGS_CPU_HPP
+#ifndef TARNVELL_SRC_CONFIGURATIONS_CPU_HPP
+#define TARNVELL_SRC_CONFIGURATIONS_CPU_HPP
+
+#include "kernels/instructions.hpp"
 
 namespace tarnvell {
-namespace kernels {
-namespace configs {
+namespace configurations {
 
 enum class Vendor { amd, intel, other };
 
@@ -19,15 +20,13 @@ struct Cpu {
     // Instruction sets the CPU reports and whose registers the operating system
     // saves (XGETBV): AVX2 (and AVX) with the 256-bit state; AVX-512F with AVX2 and
     // the 512-bit and mask state as well.
-    bool avx2 = false;
-    bool avx512f = false;
+    kernels::Instructions instructions;
 };
 
 // This CPU on x86; elsewhere the defaults (no vendor, no x86 instruction set).
 Cpu this_cpu();
 
-} // namespace configs
-} // namespace kernels
+} // namespace configurations
 } // namespace tarnvell
 
 #endif

@@ -12,30 +12,24 @@
 //   AVX2 configuration, whose limits were measured, stops at the same sizes.
 // - 96 steps per inversion block, as for the other configurations whose product
 //   blocks run 256 steps deep.
-#include "kernels/configs/configuration.hpp"
+#include "configurations/configuration.hpp"
 #include "kernels/neon/kernel_set.hpp"
 
 namespace tarnvell {
-namespace kernels {
-namespace configs {
+namespace configurations {
 
 Configuration neon()
 {
     Configuration c;
-    c.name = "neon";
-    c.kernels = neon::kernel_set;
-    c.settings.blocks.mc = 192;
-    c.settings.blocks.kc = 256;
-    c.settings.blocks.nc = 1032;
+    c.kernels = kernels::neon::kernel_set;
+    c.blocks.mc = 192;
+    c.blocks.kc = 256;
+    c.blocks.nc = 1032;
     c.settings.small_product_limit = 48;
     c.settings.rows_inversion_limit = 48;
     c.settings.inversion_block_steps = 96;
-    c.rank.vector_bits = 128;
-    c.has_instructions = every_cpu;
-    c.tuned_for = every_cpu;
     return c;
 }
 
-} // namespace configs
-} // namespace kernels
+} // namespace configurations
 } // namespace tarnvell

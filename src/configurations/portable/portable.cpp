@@ -3,30 +3,24 @@
 // measurements on AMD Zen 5 put the crossing with the blocked paths (small shapes
 // in docs/performance.md); the inversion's 96 steps per block follow the 256-step
 // product blocks, as for AVX2, not measured with these kernels.
-#include "kernels/configs/configuration.hpp"
+#include "configurations/configuration.hpp"
 #include "kernels/portable/kernel_set.hpp"
 
 namespace tarnvell {
-namespace kernels {
-namespace configs {
+namespace configurations {
 
 Configuration portable()
 {
     Configuration c;
-    c.name = "portable";
-    c.kernels = portable::kernel_set;
-    c.settings.blocks.mc = 128;
-    c.settings.blocks.kc = 256;
-    c.settings.blocks.nc = 1024;
+    c.kernels = kernels::portable::kernel_set;
+    c.blocks.mc = 128;
+    c.blocks.kc = 256;
+    c.blocks.nc = 1024;
     c.settings.small_product_limit = 24;
     c.settings.rows_inversion_limit = 40;
     c.settings.inversion_block_steps = 96;
-    c.rank.vector_bits = 64;
-    c.has_instructions = every_cpu;
-    c.tuned_for = every_cpu;
     return c;
 }
 
-} // namespace configs
-} // namespace kernels
+} // namespace configurations
 } // namespace tarnvell

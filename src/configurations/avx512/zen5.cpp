@@ -1,7 +1,6 @@
-// AMD Zen 5 (family 26), whose 512-bit units are full width: the AVX-512 kernels
-// with the matrix-vector product of AVX2 (avx512/kernel_set.hpp says why). Measured
-// on an AMD EPYC, family 26 model 2, one core of a KVM guest (docs/performance.md,
-// "Configurations and their tuning"):
+// AMD Zen 5 (family 26), whose 512-bit units are full width. Its numbers are the
+// AVX-512 configuration's, measured here on an AMD EPYC, family 26 model 2, one
+// core of a KVM guest (docs/performance.md, "Configurations and their tuning"):
 // - Blocks: an 8 x 512 panel of B (32 KiB) stays in the 48 KiB L1 while 24 x 512
 //   panels of A stream through it from a 144 x 512 block (576 KiB) held in the 1 MiB
 //   L2; B's block is 1032 columns wide (4 MiB, in L3). The rate of a 1024 product
@@ -12,17 +11,12 @@
 //   whole working table, and longer products per tile load C less often. In one
 //   process 384 was 4% to 5% faster than 192 at n = 1024 and 3% at 2048 (192 had
 //   been 12% faster than 96 at 2048); 288 was no faster, 512 slower at 1024.
-#include "kernels/avx2/kernel_set.hpp"
-#include "kernels/avx512/kernel_set.hpp"
-#include "kernels/configs/configuration.hpp"
+#include "configurations/avx512/avx512.hpp"
 
 namespace tarnvell {
-namespace kernels {
-namespace configs {
+namespace configurations {
 
 namespace {
-
-bool has_avx512(const Cpu& cpu) { return cpu.avx512f && cpu.avx2; }
 
 bool is_zen5(const Cpu& cpu) { return cpu.vendor == Vendor::amd && cpu.family == 26; }
 
@@ -30,23 +24,10 @@ bool is_zen5(const Cpu& cpu) { return cpu.vendor == Vendor::amd && cpu.family ==
 
 Configuration zen5()
 {
-    Configuration c;
-    c.name = "zen5";
-    c.kernels = avx512::kernel_set;
-    c.kernels.gemv = avx2::kernel_set.gemv;
-    c.settings.blocks.mc = 144;
-    c.settings.blocks.kc = 512;
-    c.settings.blocks.nc = 1032;
-    c.settings.small_product_limit = 64;
-    c.settings.rows_inversion_limit = 56;
-    c.settings.inversion_block_steps = 384;
-    c.rank.tuned_for = Rank::TunedFor::cpu_model;
-    c.rank.vector_bits = 512;
-    c.has_instructions = has_avx512;
+    Configuration c = avx512();
     c.tuned_for = is_zen5;
     return c;
 }
 
-} // namespace configs
-} // namespace kernels
+} // namespace configurations
 } // namespace tarnvell

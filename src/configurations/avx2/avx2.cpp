@@ -6,36 +6,25 @@
 // once (measured on AMD Zen 3, family 25 model 1). The small-shape limits are where
 // the measurements on AMD Zen 5 put the crossing with the blocked paths; the
 // inversion's 96 steps per block were not measured on their own.
+#include "configurations/avx2/avx2.hpp"
+
 #include "kernels/avx2/kernel_set.hpp"
-#include "kernels/configs/configuration.hpp"
 
 namespace tarnvell {
-namespace kernels {
-namespace configs {
-
-namespace {
-
-bool has_avx2(const Cpu& cpu) { return cpu.avx2; }
-
-} // namespace
+namespace configurations {
 
 Configuration avx2()
 {
     Configuration c;
-    c.name = "avx2";
-    c.kernels = avx2::kernel_set;
-    c.settings.blocks.mc = 144;
-    c.settings.blocks.kc = 256;
-    c.settings.blocks.nc = 1032;
+    c.kernels = kernels::avx2::kernel_set;
+    c.blocks.mc = 144;
+    c.blocks.kc = 256;
+    c.blocks.nc = 1032;
     c.settings.small_product_limit = 48;
     c.settings.rows_inversion_limit = 48;
     c.settings.inversion_block_steps = 96;
-    c.rank.vector_bits = 256;
-    c.has_instructions = has_avx2;
-    c.tuned_for = every_cpu;
     return c;
 }
 
-} // namespace configs
-} // namespace kernels
+} // namespace configurations
 } // namespace tarnvell

@@ -1,4 +1,4 @@
-#include "kernels/configs/cpu.hpp"
+#include "configurations/cpu.hpp"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>
@@ -7,8 +7,7 @@
 #endif
 
 namespace tarnvell {
-namespace kernels {
-namespace configs {
+namespace configurations {
 
 #if defined(__x86_64__) || defined(__i386__)
 
@@ -69,8 +68,9 @@ Cpu this_cpu()
     constexpr std::uint64_t avx512_state = 0xE0; // mask registers and the upper 512-bit ones
     const bool avx = (leaf1.ecx & (1u << 28)) != 0 && (state & vector_state) == vector_state;
     const Registers leaf7 = cpuid(7);
-    cpu.avx2 = avx && (leaf7.ebx & (1u << 5)) != 0;
-    cpu.avx512f = cpu.avx2 && (leaf7.ebx & (1u << 16)) != 0 && (state & avx512_state) == avx512_state;
+    kernels::Instructions& has = cpu.instructions;
+    has.avx2 = avx && (leaf7.ebx & (1u << 5)) != 0;
+    has.avx512f = has.avx2 && (leaf7.ebx & (1u << 16)) != 0 && (state & avx512_state) == avx512_state;
     return cpu;
 }
 
@@ -80,6 +80,5 @@ Cpu this_cpu() { return Cpu(); }
 
 #endif
 
-} // namespace configs
-} // namespace kernels
+} // namespace configurations
 } // namespace tarnvell
