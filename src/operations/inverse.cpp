@@ -47,15 +47,7 @@ Outcome invert_many(const InputStack& a, const OutputStack& r, Index* failed) no
         return checked;
     return guarded([&] {
         MatrixInversion inversion(a.first, r.first);
-        for (Index t = 0; t < a.count; ++t) {
-            const Outcome outcome = inversion.run(a.at(t), r.at(t));
-            if (outcome != Outcome::ok) {
-                if (failed)
-                    *failed = t;
-                return outcome;
-            }
-        }
-        return Outcome::ok;
+        return each_until_failure(a.count, failed, [&](Index t) { return inversion.run(a.at(t), r.at(t)); });
     });
 }
 

@@ -5,6 +5,7 @@
 #ifndef TARNVELL_SRC_OPERATIONS_OUTCOME_HPP
 #define TARNVELL_SRC_OPERATIONS_OUTCOME_HPP
 
+#include <cstddef>
 #include <new>
 
 namespace tarnvell {
@@ -31,6 +32,21 @@ template <class Computation> Outcome guarded(Computation computation) noexcept
     } catch (...) {
         return Outcome::internal_error;
     }
+}
+
+// Runs one(t) for t from 0 to count - 1 until one does not return ok: that
+// outcome, its index in *failed (when failed is given); else ok.
+template <class One> Outcome each_until_failure(std::ptrdiff_t count, std::ptrdiff_t* failed, One one)
+{
+    for (std::ptrdiff_t t = 0; t < count; ++t) {
+        const Outcome outcome = one(t);
+        if (outcome != Outcome::ok) {
+            if (failed)
+                *failed = t;
+            return outcome;
+        }
+    }
+    return Outcome::ok;
 }
 
 } // namespace operations

@@ -91,15 +91,8 @@ Outcome solve_many(const InputStack& a, const InputStack& b, const OutputStack& 
         return checked;
     return guarded([&] {
         SystemSolution solution(a.first, b.first, x.first);
-        for (Index t = 0; t < a.count; ++t) {
-            const Outcome outcome = solution.run(a.at(t), b.at(t), x.at(t));
-            if (outcome != Outcome::ok) {
-                if (failed)
-                    *failed = t;
-                return outcome;
-            }
-        }
-        return Outcome::ok;
+        return each_until_failure(a.count, failed,
+                                  [&](Index t) { return solution.run(a.at(t), b.at(t), x.at(t)); });
     });
 }
 
