@@ -335,6 +335,35 @@ TEST(GemvKernels, EveryShape)
                 }
 }
 
+// The dot products of a row with each column, as a matrix stored by rows times a
+// vector is read: u's elements every u_step doubles, w's columns contiguous and
+// col_stride apart, c's elements every c_step doubles; the product's bits.
+TEST(GemvKernels, ColumnDotsEveryShapeAndStride)
+{
+    Generator gen(26);
+    for (Values kind : all_values)
+        for (int k : {0, 1, 3, 8, 17, 40})
+            for (int n : {0, 1, 7, 8, 9, 16, 25}) {
+                SCOPED_TRACE("k=" + std::to_string(k) + " n=" + std::to_string(n) + " " +
+                             support::name(kind));
+                const reference::Mat u = gen.mat(1, k, kind), w = gen.mat(k, n, kind);
+                const std::ptrdiff_t u_step = 3, col_stride = k + 2, c_step = 2;
+                std::vector<double> u_data(static_cast<std::size_t>(3 * k + 1)),
+                    w_data(at(col_stride * n + 1)), c_data(static_cast<std::size_t>(2 * n + 1), 7.0);
+                for (int i = 0; i < k; ++i)
+                    u_data[at(i * u_step)] = u.at(0, i);
+                for (int j = 0; j < n; ++j)
+                    for (int i = 0; i < k; ++i)
+                        w_data[at(j * col_stride + i)] = w.at(i, j);
+                tarnvell::kernels::column_dots(k, n, u_data.data(), u_step, w_data.data(), col_stride,
+                                               c_data.data(), c_step);
+                const reference::Mat want = reference::product(u, w);
+                for (int j = 0; j < n; ++j)
+                    EXPECT_TRUE(support::same_bits_as(c_data[at(j * c_step)], want.at(0, j)))
+                        << "column " << j;
+            }
+}
+
 TEST(ElementwiseKernels, EveryLengthAndStart)
 {
     Generator gen(17);

@@ -42,6 +42,8 @@ MatrixProduct::Way MatrixProduct::choose(const kernels::KernelTable& table, cons
     // rows and steps, and lose 5% at 48 x 48.
     if (in_place && 3 * std::max(m, k) <= 2 * limit)
         return Way::small_columns;
+    if (m == 1 && !a.columns && !b.columns && !c.columns && b.columns_contiguous())
+        return Way::column_dots;
     return Way::blocked;
 }
 
@@ -93,6 +95,9 @@ void MatrixProduct::run(const Input& a0, const Input& b0, const Output& c0)
         }
         return;
     }
+    case Way::column_dots:
+        kernels::column_dots(k, n, a.data, a.col_stride, b.data, b.col_stride, c.data, c.col_stride);
+        return;
     case Way::gemv: {
         double* const y = c.column(0);
         std::fill(y, y + m, 0.0);

@@ -9,6 +9,9 @@
 //     summed index are within two thirds of the limit and whose columns are not,
 //     on blocks of columns within it, where packing would cost more than it saves;
 //   - the matrix-vector kernel, for one column;
+//   - for one row, a strided product whose columns are contiguous (a matrix
+//     stored by rows times a vector, so oriented): one dot product per column,
+//     each column read once;
 //   - the blocked driver otherwise, whose packing reads any strides.
 #ifndef TARNVELL_SRC_OPERATIONS_MATRIX_PRODUCT_HPP
 #define TARNVELL_SRC_OPERATIONS_MATRIX_PRODUCT_HPP
@@ -37,7 +40,7 @@ public:
     void run(const Input& a, const Input& b, const Output& c);
 
 private:
-    enum class Way { no_terms, small, small_columns, gemv, blocked };
+    enum class Way { no_terms, small, small_columns, gemv, column_dots, blocked };
     static Way choose(const kernels::KernelTable& table, const Input& a, const Input& b, const Output& c);
 
     const kernels::KernelTable& table;
