@@ -1,7 +1,7 @@
 // The floating-point mode the library computes in: IEEE's default (round to
 // nearest, ties to even; subnormal inputs and results kept), whatever mode the
-// caller set. A library built with -ffast-math, for one, sets flush-to-zero when it
-// loads, and a caller may choose another rounding.
+// caller set. A library built for speed over exactness may set flush-to-zero when
+// it loads, and a caller may choose another rounding.
 #ifndef TARNVELL_SRC_FRAME_FLOATING_POINT_MODE_HPP
 #define TARNVELL_SRC_FRAME_FLOATING_POINT_MODE_HPP
 
