@@ -42,12 +42,8 @@ template <class T> struct MatrixView {
     // Whether each column's elements lie one after another, as the column kernels
     // read them.
     bool columns_contiguous() const { return columns || rows <= 1 || row_stride == 1; }
-    // Whether each row's elements lie one after another: the transpose's columns.
-    bool rows_contiguous() const { return !columns && (cols <= 1 || col_stride == 1); }
     // The transpose, read from the same memory; a strided view only.
     MatrixView transposed() const { return {cols, rows, nullptr, data, col_stride, row_stride}; }
-    // The first `count` columns.
-    MatrixView first_columns(Index count) const { return columns_from(0, count); }
     // `count` columns from column j.
     MatrixView columns_from(Index j, Index count) const
     {
