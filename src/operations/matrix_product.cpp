@@ -26,11 +26,18 @@ template <class T> Index addresses_needed(const MatrixView<T>& v) { return v.col
 
 } // namespace
 
-MatrixProduct::Way MatrixProduct::choose(const kernels::KernelTable& table, const Input& a, const Input& b,
-                                         const Output& c)
+MatrixProduct::Operands MatrixProduct::oriented(bool transposed, const Input& a, const Input& b,
+                                                const Output& c)
 {
-    const Index m = c.rows, n = c.cols, k = a.cols;
-    const bool in_place = contiguous_columns(a, b, c) == 3;
+    if (transposed)
+        return {b.transposed(), a.transposed(), c.transposed()};
+    return {a, b, c};
+}
+
+MatrixProduct::Way MatrixProduct::choose(const kernels::KernelTable& table, const Operands& o)
+{
+    const Index m = o.c.rows, n = o.c.cols, k = o.a.cols;
+    const bool in_place = contiguous_columns(o.a, o.b, o.c) == 3;
     if (m == 0 || n == 0 || k == 0)
         return Way::no_terms;
     const Index limit = table.settings.small_product_limit;
@@ -42,38 +49,37 @@ MatrixProduct::Way MatrixProduct::choose(const kernels::KernelTable& table, cons
     // rows and steps, and lose 5% at 48 x 48.
     if (in_place && 3 * std::max(m, k) <= 2 * limit)
         return Way::small_columns;
-    if (m == 1 && !a.columns && !b.columns && !c.columns && b.columns_contiguous())
+    if (m == 1 && !o.a.columns && !o.b.columns && !o.c.columns && o.b.columns_contiguous())
         return Way::column_dots;
     return Way::blocked;
 }
 
-MatrixProduct::MatrixProduct(const Input& a0, const Input& b0, const Output& c0)
-    : table(kernels::active_kernels()), transposed(transpose(a0, b0, c0)),
-      way(transposed ? choose(table, b0.transposed(), a0.transposed(), c0.transposed())
-                     : choose(table, a0, b0, c0)),
+MatrixProduct::MatrixProduct(const Input& a, const Input& b, const Output& c)
+    : MatrixProduct(oriented(transpose(a, b, c), a, b, c), transpose(a, b, c))
+{}
+
+MatrixProduct::MatrixProduct(const Operands& o, bool transposed)
+    : table(kernels::active_kernels()), transposed(transposed), way(choose(table, o)),
       // The kernels that read columns in place take their addresses; a column
       // table is its own.
-      a_columns(way == Way::small || way == Way::small_columns || way == Way::gemv
-                    ? addresses_needed(transposed ? b0.transposed() : a0)
-                    : 0),
-      b_columns(way == Way::small           ? addresses_needed(transposed ? a0.transposed() : b0)
+      a_columns(way == Way::small || way == Way::small_columns || way == Way::gemv ? addresses_needed(o.a)
+                                                                                   : 0),
+      b_columns(way == Way::small           ? addresses_needed(o.b)
                 : way == Way::small_columns ? table.settings.small_product_limit
                                             : 0),
-      c_columns(way == Way::small           ? addresses_needed(transposed ? c0.transposed() : c0)
+      c_columns(way == Way::small           ? addresses_needed(o.c)
                 : way == Way::small_columns ? table.settings.small_product_limit
                                             : 0)
 {
-    if (way == Way::blocked) {
-        const Index m = c0.rows, n = c0.cols, k = a0.cols;
-        workspace.reset(transposed ? new kernels::GemmWorkspace(table.gemm, n, m, k)
-                                   : new kernels::GemmWorkspace(table.gemm, m, n, k));
-    }
+    if (way == Way::blocked)
+        workspace.reset(new kernels::GemmWorkspace(table.gemm, o.c.rows, o.c.cols, o.a.cols));
 }
 
 void MatrixProduct::run(const Input& a0, const Input& b0, const Output& c0)
 {
-    const Input a = transposed ? b0.transposed() : a0, b = transposed ? a0.transposed() : b0;
-    const Output c = transposed ? c0.transposed() : c0;
+    const Operands o = oriented(transposed, a0, b0, c0);
+    const Input &a = o.a, &b = o.b;
+    const Output& c = o.c;
     const Index m = c.rows, n = c.cols, k = a.cols;
     switch (way) {
     case Way::no_terms:

@@ -41,7 +41,14 @@ public:
 
 private:
     enum class Way { no_terms, small, small_columns, gemv, column_dots, blocked };
-    static Way choose(const kernels::KernelTable& table, const Input& a, const Input& b, const Output& c);
+    // The three as the chosen orientation computes them.
+    struct Operands {
+        Input a, b;
+        Output c;
+    };
+    static Operands oriented(bool transposed, const Input& a, const Input& b, const Output& c);
+    static Way choose(const kernels::KernelTable& table, const Operands& o);
+    MatrixProduct(const Operands& o, bool transposed);
 
     const kernels::KernelTable& table;
     const bool transposed;
