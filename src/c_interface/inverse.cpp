@@ -37,7 +37,5 @@ tarnvell_status tarnvell_inverse_many_strided(int count, int n, const double* a,
     const operations::Outcome outcome = operations::invert_many(
         stack(count, matrix(n, n, a, a_row_stride, a_col_stride), a_step),
         stack(count, matrix(n, n, r, r_row_stride, r_col_stride), r_step), &failed_at);
-    if (outcome == operations::Outcome::singular)
-        report_failed(failed_at, failed);
-    return status_of(outcome);
+    return status_of_batch(outcome, failed_at, failed);
 }

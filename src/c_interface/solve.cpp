@@ -45,7 +45,5 @@ tarnvell_status tarnvell_solve_many_strided(int count, int n, int k, const doubl
         operations::solve_many(stack(count, matrix(n, n, a, a_row_stride, a_col_stride), a_step),
                                stack(count, matrix(n, k, b, b_row_stride, b_col_stride), b_step),
                                stack(count, matrix(n, k, x, x_row_stride, x_col_stride), x_step), &failed_at);
-    if (outcome == operations::Outcome::singular)
-        report_failed(failed_at, failed);
-    return status_of(outcome);
+    return status_of_batch(outcome, failed_at, failed);
 }

@@ -6,6 +6,7 @@
 #include <tarnvell/tarnvell.h>
 
 #include "operations/outcome.hpp"
+#include "operations/views.hpp"
 
 namespace tarnvell {
 namespace c_interface {
@@ -29,6 +30,16 @@ inline tarnvell_status status_of(operations::Outcome outcome) noexcept
         break;
     }
     return TARNVELL_INTERNAL_ERROR;
+}
+
+// The status of a batched call whose first failing matrix, if any, is failed_at:
+// its index given to the caller who asked (failed not null) when one was singular.
+inline tarnvell_status status_of_batch(operations::Outcome outcome, operations::Index failed_at,
+                                       int* failed) noexcept
+{
+    if (outcome == operations::Outcome::singular && failed)
+        *failed = static_cast<int>(failed_at);
+    return status_of(outcome);
 }
 
 } // namespace c_interface

@@ -38,13 +38,6 @@ operations::Stack<T> stack(int count, const operations::MatrixView<T>& first, st
     return {count, first, step};
 }
 
-// The index of a failed matrix for a caller's int, when it asked for it.
-inline void report_failed(Index index, int* failed)
-{
-    if (failed)
-        *failed = static_cast<int>(index);
-}
-
 } // namespace c_interface
 } // namespace tarnvell
 
