@@ -88,7 +88,13 @@ typedef enum tarnvell_status {
     /// Memory for the operation could not be allocated; nothing is leaked.
     TARNVELL_OUT_OF_MEMORY = 5,
     /// The library failed in a way none of the others names; a fault to report.
-    TARNVELL_INTERNAL_ERROR = 6
+    TARNVELL_INTERNAL_ERROR = 6,
+    /// A Cholesky step's pivot was not greater than zero, or was NaN: the matrix is
+    /// not symmetric positive definite ("not positive definite").
+    TARNVELL_NOT_POSITIVE_DEFINITE = 7,
+    /// A diagonal entry of the QR factorization's R is exactly zero: the columns are
+    /// not independent, or there are more columns than rows ("rank deficient").
+    TARNVELL_RANK_DEFICIENT = 8
 } tarnvell_status;
 
 /// The library's version, "MAJOR.MINOR.PATCH" of the library that runs (which may
@@ -226,6 +232,124 @@ TARNVELL_C_API tarnvell_status tarnvell_solve_many_strided(
     int count, int n, int k, const double* a, ptrdiff_t a_step, ptrdiff_t a_row_stride,
     ptrdiff_t a_col_stride, const double* b, ptrdiff_t b_step, ptrdiff_t b_row_stride, ptrdiff_t b_col_stride,
     double* x, ptrdiff_t x_step, ptrdiff_t x_row_stride, ptrdiff_t x_col_stride, int* failed);
+
+/* Factorizations. Each function below works on count matrices at once (count = 1
+   for one), matrix t of an operand at its pointer + t * its step, with element
+   (i, j) at i * row_stride + j * col_stride from there (strides and steps count
+   elements and may be negative; a step of 0 repeats one operand). Each matrix's
+   result has the bits of the call on that matrix alone, whatever count is, and
+   the bits docs/exactness.md gives for the operation. A result must not overlap an
+   operand unless the function says so. At the first matrix that fails (singular,
+   not positive definite or rank deficient), the call returns its status with the
+   matrix's index in *failed (when failed is not null); the earlier results are
+   written, the later ones are not. Shapes are checked before any arithmetic.
+   Pivot indices are 0-based: pivots[k] is the row exchanged with row k at step k,
+   as LAPACK's ipiv minus one. */
+
+/// LU factorization with partial pivoting of each n x n matrix a: lu holds L below
+/// its diagonal (L's unit diagonal is not stored) and U on and above it, with
+/// P a = L U for the row exchanges in pivots (n ints per matrix, at
+/// pivots + t * pivots_step). A matrix that is singular is factored all the same
+/// (U has a zero on its diagonal; nothing is divided by it); the call returns
+/// ::TARNVELL_OK. Not square: ::TARNVELL_NOT_SQUARE. lu may be a itself (same pointer, strides and step): the
+/// factorization is then made in place. O(count * 2n^3 / 3).
+TARNVELL_C_API tarnvell_status tarnvell_lu_factor(int count, int rows, int cols, const double* a,
+                                                  ptrdiff_t a_step, ptrdiff_t a_row_stride,
+                                                  ptrdiff_t a_col_stride, double* lu, ptrdiff_t lu_step,
+                                                  ptrdiff_t lu_row_stride, ptrdiff_t lu_col_stride,
+                                                  int* pivots, ptrdiff_t pivots_step);
+
+/// x (n x k) = the solution of a x = b for the factorization of a in lu and pivots,
+/// as ::tarnvell_lu_factor writes them. A zero on U's diagonal: ::TARNVELL_SINGULAR.
+/// x may be b itself (solved in place). O(count * 2n^2 k).
+TARNVELL_C_API tarnvell_status tarnvell_lu_solve(int count, int n, int k, const double* lu, ptrdiff_t lu_step,
+                                                 ptrdiff_t lu_row_stride, ptrdiff_t lu_col_stride,
+                                                 const int* pivots, ptrdiff_t pivots_step, const double* b,
+                                                 ptrdiff_t b_step, ptrdiff_t b_row_stride,
+                                                 ptrdiff_t b_col_stride, double* x, ptrdiff_t x_step,
+                                                 ptrdiff_t x_row_stride, ptrdiff_t x_col_stride, int* failed);
+
+/// x (n x k) = the solution of a x = b through the LU factorization of a: the bits
+/// of ::tarnvell_lu_factor then ::tarnvell_lu_solve, with the factors kept in the
+/// call's own working storage. Not square: ::TARNVELL_NOT_SQUARE; a zero pivot:
+/// ::TARNVELL_SINGULAR. x may be b itself. O(count * (2n^3 / 3 + 2n^2 k)).
+TARNVELL_C_API tarnvell_status tarnvell_solve_lu(int count, int rows, int cols, int k, const double* a,
+                                                 ptrdiff_t a_step, ptrdiff_t a_row_stride,
+                                                 ptrdiff_t a_col_stride, const double* b, ptrdiff_t b_step,
+                                                 ptrdiff_t b_row_stride, ptrdiff_t b_col_stride, double* x,
+                                                 ptrdiff_t x_step, ptrdiff_t x_row_stride,
+                                                 ptrdiff_t x_col_stride, int* failed);
+
+/// det[t * det_step] = the determinant of each n x n matrix a, from its LU
+/// factorization: 0 for a singular one. Not square: ::TARNVELL_NOT_SQUARE.
+/// O(count * 2n^3 / 3).
+TARNVELL_C_API tarnvell_status tarnvell_det(int count, int rows, int cols, const double* a, ptrdiff_t a_step,
+                                            ptrdiff_t a_row_stride, ptrdiff_t a_col_stride, double* det,
+                                            ptrdiff_t det_step);
+
+/// sign[t * step] and logabsdet[t * step]: the determinant of each n x n matrix a
+/// as sign * exp(logabsdet), sign being 1, -1 or (for a singular matrix) 0 with
+/// logabsdet -inf. The logarithm is the library's own, the same bits everywhere.
+/// Not square: ::TARNVELL_NOT_SQUARE. O(count * 2n^3 / 3).
+TARNVELL_C_API tarnvell_status tarnvell_slogdet(int count, int rows, int cols, const double* a,
+                                                ptrdiff_t a_step, ptrdiff_t a_row_stride,
+                                                ptrdiff_t a_col_stride, double* sign, double* logabsdet,
+                                                ptrdiff_t step);
+
+/// l (n x n) = the Cholesky factor of each symmetric positive definite matrix a,
+/// a = l l^T, read from a's lower triangle only (as numpy reads it); l's upper
+/// triangle is written +0.0. Not square: ::TARNVELL_NOT_SQUARE; a pivot not greater
+/// than zero, or NaN: ::TARNVELL_NOT_POSITIVE_DEFINITE. l may be a itself.
+/// O(count * n^3 / 3).
+TARNVELL_C_API tarnvell_status tarnvell_cholesky(int count, int rows, int cols, const double* a,
+                                                 ptrdiff_t a_step, ptrdiff_t a_row_stride,
+                                                 ptrdiff_t a_col_stride, double* l, ptrdiff_t l_step,
+                                                 ptrdiff_t l_row_stride, ptrdiff_t l_col_stride, int* failed);
+
+/// x (n x k) = the solution of a x = b for the Cholesky factor l of a, as
+/// ::tarnvell_cholesky writes it (its lower triangle read). x may be b itself.
+/// O(count * 2n^2 k).
+TARNVELL_C_API tarnvell_status tarnvell_cholesky_solve(int count, int n, int k, const double* l,
+                                                       ptrdiff_t l_step, ptrdiff_t l_row_stride,
+                                                       ptrdiff_t l_col_stride, const double* b,
+                                                       ptrdiff_t b_step, ptrdiff_t b_row_stride,
+                                                       ptrdiff_t b_col_stride, double* x, ptrdiff_t x_step,
+                                                       ptrdiff_t x_row_stride, ptrdiff_t x_col_stride);
+
+/// Householder QR factorization of each m x n matrix a, in LAPACK's compact form:
+/// qr holds R on and above its diagonal and, below it, the reflectors' vectors
+/// (each with an implicit 1 on the diagonal); tau (min(m, n) per matrix, at
+/// tau + t * tau_step) their factors, Q = H_0 H_1 ... with H_k = I - tau_k v_k v_k^T.
+/// qr may be a itself. Never fails on a dependent column (R then has a zero on its
+/// diagonal). O(count * 2n^2 (m - n / 3)).
+TARNVELL_C_API tarnvell_status tarnvell_qr(int count, int m, int n, const double* a, ptrdiff_t a_step,
+                                           ptrdiff_t a_row_stride, ptrdiff_t a_col_stride, double* qr,
+                                           ptrdiff_t qr_step, ptrdiff_t qr_row_stride,
+                                           ptrdiff_t qr_col_stride, double* tau, ptrdiff_t tau_step);
+
+/// c (m x p) = Q c, or Q^T c when transpose is not 0, in place, for the Q of the
+/// factorization of an m x n matrix in qr and tau (as ::tarnvell_qr writes them).
+/// O(count * 4 m p min(m, n)).
+TARNVELL_C_API tarnvell_status tarnvell_qr_multiply(int count, int m, int n, const double* qr,
+                                                    ptrdiff_t qr_step, ptrdiff_t qr_row_stride,
+                                                    ptrdiff_t qr_col_stride, const double* tau,
+                                                    ptrdiff_t tau_step, int transpose, int p, double* c,
+                                                    ptrdiff_t c_step, ptrdiff_t c_row_stride,
+                                                    ptrdiff_t c_col_stride);
+
+/// x (n x k) = the least-squares solution of a x = b for each m x n matrix a with
+/// m >= n, through its QR factorization: x minimizes the 2-norm of each column of
+/// a x - b. residuals (k per matrix, at residuals + t * residuals_step; may be
+/// null) = each column's residual sum of squares. A zero on R's diagonal, or
+/// m < n: ::TARNVELL_RANK_DEFICIENT (no minimum-norm solution is computed).
+/// O(count * (2n^2 (m - n / 3) + 4 m n k)).
+TARNVELL_C_API tarnvell_status tarnvell_lstsq(int count, int m, int n, int k, const double* a,
+                                              ptrdiff_t a_step, ptrdiff_t a_row_stride,
+                                              ptrdiff_t a_col_stride, const double* b, ptrdiff_t b_step,
+                                              ptrdiff_t b_row_stride, ptrdiff_t b_col_stride, double* x,
+                                              ptrdiff_t x_step, ptrdiff_t x_row_stride,
+                                              ptrdiff_t x_col_stride, double* residuals,
+                                              ptrdiff_t residuals_step, int* failed);
 
 #ifdef __cplusplus
 }

@@ -20,6 +20,10 @@ const char* tarnvell_status_message(int status)
         return "out of memory";
     case TARNVELL_INTERNAL_ERROR:
         return "internal error";
+    case TARNVELL_NOT_POSITIVE_DEFINITE:
+        return "not positive definite";
+    case TARNVELL_RANK_DEFICIENT:
+        return "rank deficient";
     default:
         return "unknown status";
     }

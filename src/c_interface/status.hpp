@@ -26,6 +26,10 @@ inline tarnvell_status status_of(operations::Outcome outcome) noexcept
         return TARNVELL_SIZE_OUT_OF_RANGE;
     case operations::Outcome::out_of_memory:
         return TARNVELL_OUT_OF_MEMORY;
+    case operations::Outcome::not_positive_definite:
+        return TARNVELL_NOT_POSITIVE_DEFINITE;
+    case operations::Outcome::rank_deficient:
+        return TARNVELL_RANK_DEFICIENT;
     case operations::Outcome::internal_error:
         break;
     }
@@ -33,11 +37,15 @@ inline tarnvell_status status_of(operations::Outcome outcome) noexcept
 }
 
 // The status of a batched call whose first failing matrix, if any, is failed_at:
-// its index given to the caller who asked (failed not null) when one was singular.
+// its index given to the caller who asked (failed not null) when one was singular,
+// not positive definite or rank deficient.
 inline tarnvell_status status_of_batch(operations::Outcome outcome, operations::Index failed_at,
                                        int* failed) noexcept
 {
-    if (outcome == operations::Outcome::singular && failed)
+    const bool matrix_failed = outcome == operations::Outcome::singular ||
+                               outcome == operations::Outcome::not_positive_definite ||
+                               outcome == operations::Outcome::rank_deficient;
+    if (matrix_failed && failed)
         *failed = static_cast<int>(failed_at);
     return status_of(outcome);
 }

@@ -12,13 +12,15 @@ namespace tarnvell {
 namespace operations {
 
 enum class Outcome {
-    ok,             // the result is written
-    singular,       // a pivot was exactly zero
-    not_square,     // the matrix to invert or solve with is not square
-    sizes,          // the operands' and the result's shapes do not fit together
-    out_of_range,   // a size is negative, or an array could not be addressed
-    out_of_memory,  // the working storage could not be allocated; nothing is kept
-    internal_error, // anything else the computation raised
+    ok,                    // the result is written
+    singular,              // a pivot was exactly zero
+    not_square,            // the matrix to invert or solve with is not square
+    sizes,                 // the operands' and the result's shapes do not fit together
+    out_of_range,          // a size is negative, or an array could not be addressed
+    out_of_memory,         // the working storage could not be allocated; nothing is kept
+    internal_error,        // anything else the computation raised
+    not_positive_definite, // a Cholesky pivot was not greater than zero, or NaN
+    rank_deficient,        // a diagonal entry of R was exactly zero, or more columns than rows
 };
 
 // Runs computation (returning an Outcome) and turns whatever it throws into the

@@ -64,7 +64,9 @@ static void messages(void)
         {TARNVELL_OUT_OF_MEMORY, "out of memory"},
         {-1, "unknown status"},
         {6, "internal error"},
-        {7, "unknown status"},
+        {7, "not positive definite"},
+        {8, "rank deficient"},
+        {9, "unknown status"},
         {INT_MIN, "unknown status"},
     };
     size_t i;
