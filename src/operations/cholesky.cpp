@@ -1,5 +1,6 @@
 #include "operations/cholesky.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,36 @@ bool same_view(const Input& v, const Output& m)
            v.col_stride == m.col_stride;
 }
 
+// The lower triangle of a into w's, column j at w + j * ld.
+void copy_lower(const Input& a, double* w, Index ld)
+{
+    const Index n = a.rows;
+    for (Index j = 0; j < n; ++j) {
+        double* to = w + j * ld;
+        if (a.columns_contiguous())
+            std::copy(a.column(j) + j, a.column(j) + n, to + j);
+        else
+            for (Index i = j; i < n; ++i)
+                to[i] = a(i, j);
+    }
+}
+
+// l = the factor in w's lower triangle (column-major, n x n), +0.0 above it, in
+// the order of l's memory.
+void write_factor(const double* w, const Output& l)
+{
+    const Index n = l.rows;
+    const auto element = [&](Index i, Index j) { return i < j ? 0.0 : w[i + j * n]; };
+    if (!l.columns && l.col_stride == 1)
+        for (Index i = 0; i < n; ++i)
+            for (Index j = 0; j < n; ++j)
+                l(i, j) = element(i, j);
+    else
+        for (Index j = 0; j < n; ++j)
+            for (Index i = 0; i < n; ++i)
+                l(i, j) = element(i, j);
+}
+
 // The way for factoring matrices of one shape into results of one layout: in the
 // result's own memory when its columns are contiguous, else in a column-major copy
 // written out at the end.
@@ -70,17 +101,14 @@ public:
         double* const w = in_result ? l.data : copied;
         const Index ld = in_result ? l.col_stride : n;
         if (!(in_result && same_view(a, l)))
-            for (Index j = 0; j < n; ++j)
-                for (Index i = j; i < n; ++i)
-                    w[i + j * ld] = a(i, j);
+            copy_lower(a, w, ld);
         if (!factor_cholesky(n, w, ld, products.get(), table.elimination))
             return Outcome::not_positive_definite;
-        for (Index j = 0; j < n; ++j)
-            for (Index i = 0; i < n; ++i)
-                if (i < j)
-                    l(i, j) = 0.0;
-                else if (!in_result)
-                    l(i, j) = w[i + j * ld];
+        if (in_result)
+            for (Index j = 1; j < n; ++j)
+                std::fill(w + j * ld, w + j * ld + j, 0.0);
+        else
+            write_factor(w, l);
         return Outcome::ok;
     }
 
