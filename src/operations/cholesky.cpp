@@ -93,7 +93,7 @@ void write_factor(const double* w, const Output& l)
 // written out at the end.
 class CholeskyWay {
 public:
-    CholeskyWay(const Output& l)
+    explicit CholeskyWay(const Output& l)
         : table(kernels::active_kernels()), n(l.rows), in_result(l.data && (n <= 1 || l.row_stride == 1))
     {
         const Index copy = in_result ? 0 : n * n;
