@@ -12,7 +12,16 @@ import pytest
 
 import tarnvell
 
-FUNCTIONS = ["matmul", "inv", "solve", "dot", "norm", "cosine"]
+# Each function's parameters, numpy's names for numpy's functions.
+PARAMETERS = {
+    "matmul": ["x1", "x2", "out"],
+    "inv": ["a", "out"],
+    "solve": ["a", "b", "out"],
+    "dot": ["a", "b", "out"],
+    "norm": ["x", "ord", "axis", "keepdims"],
+    "cosine": ["x", "y"],
+}
+FUNCTIONS = list(PARAMETERS)
 
 
 def test_installed_version_is_the_library_version():
@@ -26,7 +35,7 @@ def test_installed_version_is_the_library_version():
 @pytest.mark.parametrize("name", FUNCTIONS)
 def test_functions_have_signatures_and_docstrings(name):
     function = getattr(tarnvell, name)
-    assert list(inspect.signature(function).parameters) in (["a"], ["a", "b"], ["x"], ["x", "y"])
+    assert list(inspect.signature(function).parameters) == PARAMETERS[name]
     assert "Raises" in function.__doc__ and ("Cost" in function.__doc__ or "O(n)" in function.__doc__)
 
 
