@@ -92,22 +92,22 @@ def test_a_scalar_result_goes_into_a_zero_dimensional_out():
 
 
 def read_only(shape):
-    out = np.empty(shape)
+    out = np.zeros(shape)
     out.flags.writeable = False
     return out
 
 
 # Outs that do not fit a 5 x 4 product: the error and the text it names.
 BAD_OUTS = [
-    (np.empty((4, 5)), ValueError, "matmul: out has shape (4, 5); the result has shape (5, 4)"),
-    (np.empty((1, 5, 4)), ValueError, "out has shape (1, 5, 4); the result has shape (5, 4)"),
-    (np.empty(20), ValueError, "out has shape (20,)"),
+    (np.zeros((4, 5)), ValueError, "matmul: out has shape (4, 5); the result has shape (5, 4)"),
+    (np.zeros((1, 5, 4)), ValueError, "out has shape (1, 5, 4); the result has shape (5, 4)"),
+    (np.zeros(20), ValueError, "out has shape (20,)"),
     (np.broadcast_to(0.0, (5, 4)), ValueError, "matmul: out is read-only"),
     (read_only((5, 4)), ValueError, "matmul: out is read-only"),
-    (np.empty((5, 4), dtype=np.float32), TypeError, "out has dtype float32; the result is float64"),
-    (np.empty((5, 4), dtype=np.int64), TypeError, "out has dtype int64"),
-    (np.empty((5, 4), dtype=">f8"), TypeError, "out has dtype >f8"),
-    (np.empty((5, 4), dtype=np.complex128), TypeError, "out has dtype complex128"),
+    (np.zeros((5, 4), dtype=np.float32), TypeError, "out has dtype float32; the result is float64"),
+    (np.zeros((5, 4), dtype=np.int64), TypeError, "out has dtype int64"),
+    (np.zeros((5, 4), dtype=">f8"), TypeError, "out has dtype >f8"),
+    (np.zeros((5, 4), dtype=np.complex128), TypeError, "out has dtype complex128"),
     ([[0.0] * 4] * 5, TypeError, "matmul: out must be a numpy array, not list"),
 ]
 
