@@ -59,27 +59,33 @@ py::array_t<double> checked_out(py::handle out, const std::vector<py::ssize_t>& 
     return py::reinterpret_borrow<py::array_t<double>>(out);
 }
 
+// The array the C interface writes: a new one, or out when it may.
+py::array_t<double> target_for(py::handle out, const std::vector<py::ssize_t>& shape, const char* function,
+                               std::initializer_list<const py::array*> operands)
+{
+    if (out.is_none())
+        return new_result(shape);
+    py::array_t<double> target = checked_out(out, shape, function);
+    if (!addressable_in_doubles(target))
+        return new_result(shape);
+    for (const py::array* operand : operands)
+        if (may_share_memory(*operand, target))
+            return new_result(shape);
+    return target;
+}
+
 } // namespace
 
+// The members are initialised from the start: a default array_t would allocate an
+// empty numpy array at every call.
 Result::Result(py::handle out, const std::vector<py::ssize_t>& shape, const char* function,
                std::initializer_list<const py::array*> operands)
-{
-    if (out.is_none()) {
-        target_ = new_result(shape);
-        return;
-    }
-    target_ = checked_out(out, shape, function);
-    out_ = py::reinterpret_borrow<py::object>(out);
-    bool direct = addressable_in_doubles(target_);
-    for (const py::array* operand : operands)
-        direct = direct && !may_share_memory(*operand, target_);
-    if (!direct)
-        target_ = new_result(shape);
-}
+    : out_(py::reinterpret_borrow<py::object>(out)), target_(target_for(out, shape, function, operands))
+{}
 
 py::object Result::finish()
 {
-    if (!out_)
+    if (out_.is_none())
         return std::move(target_);
     if (target_.ptr() != out_.ptr())
         out_[py::ellipsis()] = target_;

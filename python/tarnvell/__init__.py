@@ -77,7 +77,7 @@ def matmul(x1, x2, /, out=None):
     return _tarnvell.matmul(x1, x2, out)
 
 
-def inv(a, *, out=None):
+def inv(a, out=None):
     """The inverse of a square matrix, or of each matrix of a stack (..., n, n).
 
     Gauss-Jordan elimination with partial pivoting (the largest absolute value,
@@ -98,7 +98,7 @@ def inv(a, *, out=None):
     return _tarnvell.inv(a, out)
 
 
-def solve(a, b, *, out=None):
+def solve(a, b, out=None):
     """The solution x of a @ x = b, computed as the inverse of a times b.
 
     b is a vector only when it is 1-D (numpy 2's rule): then each matrix of a's
