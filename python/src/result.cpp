@@ -44,8 +44,7 @@ py::array_t<double> checked_out(py::handle out, const std::vector<py::ssize_t>& 
 {
     const std::string prefix = std::string(function) + ": out ";
     if (!py::isinstance<py::array>(out))
-        throw py::type_error(prefix + "must be a numpy array, not " +
-                             py::str(out.get_type().attr("__name__")).cast<std::string>());
+        throw py::type_error(prefix + "must be a numpy array, not " + Py_TYPE(out.ptr())->tp_name);
     const auto array = py::reinterpret_borrow<py::array>(out);
     if (!py::isinstance<py::array_t<double>>(array))
         throw py::type_error(prefix + "has dtype " + py::str(array.dtype()).cast<std::string>() +
