@@ -18,11 +18,10 @@ Results are new float64 arrays in C order, or numpy.float64 scalars; with
 result's shape, in any layout) and out is returned. An out that shares memory
 with an operand receives a copy of a result computed apart, so inv(a, out=a)
 inverts a in place; when the call raises, out's contents are unspecified.
-Mismatched shapes
-raise ValueError naming them; a matrix that cannot be inverted raises
-tarnvell.LinAlgError (a numpy.linalg.LinAlgError) with the library's message;
-exhausted memory raises MemoryError at once, before any computation. An operand
-or result without elements costs nothing. NaN and infinity compute as the library
+Mismatched shapes raise ValueError naming them; a matrix that cannot be inverted
+raises tarnvell.LinAlgError (a numpy.linalg.LinAlgError) with the library's
+message; exhausted memory raises MemoryError at once, before any computation. An
+operand or result without elements costs nothing. NaN and infinity compute as the library
 computes them (IEEE arithmetic, see each function). A call of more than about
 32768 multiply-adds (a 32 x 32 inverse) releases the GIL while the library
 computes, so threads on distinct arrays run in parallel; smaller calls keep it,
@@ -164,7 +163,10 @@ def norm(x, ord=None, axis=None, keepdims=False):
         if len(set(axes)) != len(axes):
             raise ValueError(f"norm: axis {axis} repeats an axis")
     if ord is not None and not (ord == 2 if len(axes) == 1 else ord == "fro"):
-        kind = "2-norm of vectors (ord=None or 2)" if len(axes) == 1 else "Frobenius norm of matrices (ord=None or 'fro')"
+        if len(axes) == 1:
+            kind = "2-norm of vectors (ord=None or 2)"
+        else:
+            kind = "Frobenius norm of matrices (ord=None or 'fro')"
         raise ValueError(f"norm: ord={ord!r} is not computed: tarnvell computes the {kind}")
     # The axes taken moved last; a matrix's columns, one after another, are its
     # vector.

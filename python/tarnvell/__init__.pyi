@@ -61,14 +61,20 @@ def norm(
 ) -> np.float64: ...
 @overload
 def norm(
-    x: npt.ArrayLike, ord: _VectorOrd | _MatrixOrd = None, axis: _Axes | None = None, *, keepdims: Literal[True]
+    x: npt.ArrayLike,
+    ord: _VectorOrd | _MatrixOrd = None,
+    axis: _Axes | None = None,
+    *,
+    keepdims: Literal[True],
 ) -> _Float64Array: ...
 @overload
 def norm(
     x: _Matrices, ord: _VectorOrd | _MatrixOrd = None, *, axis: _Axes, keepdims: Literal[False] = False
 ) -> _Float64Array: ...
 @overload
-def norm(x: _Vector, ord: _VectorOrd = None, *, axis: int | tuple[int], keepdims: Literal[False] = False) -> np.float64: ...
+def norm(
+    x: _Vector, ord: _VectorOrd = None, *, axis: int | tuple[int], keepdims: Literal[False] = False
+) -> np.float64: ...
 @overload
 def norm(
     x: npt.ArrayLike, ord: _VectorOrd | _MatrixOrd = None, axis: _Axes | None = None, keepdims: bool = False

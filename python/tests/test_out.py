@@ -3,6 +3,8 @@ bits of the call without it, out returned; an out that shares memory with an
 operand still gets the result of the operands as they were; and the outs that do
 not fit refused before any computation."""
 
+import re
+
 import numpy as np
 import pytest
 
@@ -112,10 +114,10 @@ BAD_OUTS = [
 ]
 
 
-@pytest.mark.parametrize("out, error, message", BAD_OUTS, ids=lambda v: getattr(v, "dtype", None) and str(v.shape))
+@pytest.mark.parametrize("out, error, message", BAD_OUTS)
 def test_outs_that_do_not_fit_are_refused_and_left_unwritten(out, error, message):
     before = np.array(out, copy=True)
-    with pytest.raises(error, match=message.replace("(", r"\(").replace(")", r"\)")):
+    with pytest.raises(error, match=re.escape(message)):
         tarnvell.matmul(A, B, out=out)
     assert np.array_equal(np.asarray(out), before)
 

@@ -53,7 +53,9 @@ def test_import_refuses_a_module_running_another_library_version():
     child = subprocess.run([sys.executable, "-c", textwrap.dedent(script)], capture_output=True, text=True)
     assert child.stderr == ""
     assert child.stdout.startswith(f"tarnvell {tarnvell.__version__}: its extension module ")
-    assert child.stdout.endswith(" runs the Tarnvell library 0.9.0; reinstall the package so that both are one version\n")
+    assert child.stdout.endswith(
+        " runs the Tarnvell library 0.9.0; reinstall the package so that both are one version\n"
+    )
 
 
 def test_configuration_is_a_name():
