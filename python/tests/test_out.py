@@ -82,8 +82,11 @@ SHARING = {
 @pytest.mark.parametrize("name", SHARING)
 def test_out_sharing_memory_with_an_operand_gets_the_result_of_the_operands_as_they_were(name):
     call, alone = SHARING[name]
-    result = call(A.copy(), SQUARE.copy(), WIDE.copy())
+    operands = A.copy(), SQUARE.copy(), WIDE.copy()
+    result = call(*operands)
     assert_same_bits(result, alone())
+    # The result returned is out, in the operand's memory.
+    assert any(np.shares_memory(result, operand) for operand in operands)
 
 
 def test_a_scalar_result_goes_into_a_zero_dimensional_out():

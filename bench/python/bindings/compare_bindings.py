@@ -57,7 +57,8 @@ def main():
         ratios = [p / q for p, q in zip(times["pybind11"], times["nanobind"])]
 
         def spread(values, digits):
-            return f"{statistics.median(values):.{digits}f} ({min(values):.{digits}f}–{max(values):.{digits}f})"
+            low, high = min(values), max(values)
+            return f"{statistics.median(values):.{digits}f} ({low:.{digits}f}–{high:.{digits}f})"
 
         print(f"| {n} | {spread(times['nanobind'], 0)} | {spread(times['pybind11'], 0)} | "
               f"{spread(times['tarnvell'], 0)} | {spread(ratios, 2)} |", flush=True)
