@@ -124,7 +124,7 @@ TEST(LuFactorization, EveryProductVariantGivesTheLiteralOrder)
                 const reference::LuFactors want = reference::lu_factor(a);
                 Dense w = a;
                 std::vector<int> pivots(static_cast<std::size_t>(n));
-                tarnvell::operations::lu::Factorization(n, table.gemm)
+                tarnvell::operations::lu::Factorization(n, table.gemm, table.elimination)
                     .run({n, w.values.data(), n}, pivots.data());
                 EXPECT_TRUE(same_bits_as(w, want.w));
                 EXPECT_EQ(pivots, want.pivots);
