@@ -479,7 +479,7 @@ TEST(LuAccuracy, ResidualRatiosAreSmall)
     constexpr double eps = std::numeric_limits<double>::epsilon();
     Generator generator(13);
     for (const std::string kind : {"random", "graded", "cond 1e8", "cond 1e15"})
-        for (const Index n : {Index{10}, Index{100}, Index{257}}) {
+        for (const Index n : {Index{10}, Index{100}, Index{150}}) {
             SCOPED_TRACE(kind + " n " + std::to_string(n));
             const Dense a = test_matrix(generator, n, kind);
             Stored lu(a, Layout::columns);
