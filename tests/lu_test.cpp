@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -365,6 +366,40 @@ TEST(Lu, DocumentedExample)
     EXPECT_TRUE(same_bits_as(det, -0x1.7fffffffffffcp+1));
     EXPECT_TRUE(same_bits_as(sign, -1.0));
     EXPECT_TRUE(same_bits_as(logabsdet, 0x1.193ea7aad0308p+0));
+}
+
+// Every operation computes in IEEE's default mode whatever the caller set, and
+// gives the caller's mode back.
+TEST(Lu, CallersRoundingModeChangesNoBit)
+{
+    Generator generator(19);
+    const Index n = 40;
+    const Dense a = random_dense(generator, n, n, Values::random),
+                b = random_dense(generator, n, 2, Values::random);
+    const reference::LuFactors want = reference::lu_factor(a);
+    const Dense x_want = reference::lu_solve(want, b);
+    const reference::LogDeterminant log_want = reference::slogdet(a);
+    Stored operand(a, Layout::columns), factors(Dense(n, n), Layout::columns), right(b, Layout::columns),
+        solution(Dense(n, 2), Layout::columns);
+    std::vector<int> pivots(static_cast<std::size_t>(n));
+    double det = 0.0, sign = 0.0, logabsdet = 0.0;
+    ASSERT_EQ(std::fesetround(FE_UPWARD), 0);
+    const Outcome outcomes[] = {
+        operations::lu_factor(one(operand.input()), one(factors.view()), {pivots.data(), 0}),
+        operations::solve_lu(one(operand.input()), one(right.input()), one(solution.view()), nullptr),
+        operations::determinant(one(operand.input()), {1, &det, 1}),
+        operations::log_determinant(one(operand.input()), {1, &sign, 1}, {1, &logabsdet, 1}),
+    };
+    const int mode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    EXPECT_EQ(mode, FE_UPWARD) << "the caller's mode was not given back";
+    for (const Outcome outcome : outcomes)
+        EXPECT_EQ(outcome, Outcome::ok);
+    EXPECT_TRUE(same_bits_as(factors.dense(), want.w));
+    EXPECT_TRUE(same_bits_as(solution.dense(), x_want));
+    EXPECT_TRUE(same_bits_as(det, reference::det(a)));
+    EXPECT_TRUE(same_bits_as(sign, log_want.sign));
+    EXPECT_TRUE(same_bits_as(logabsdet, log_want.logabsdet));
 }
 
 // The checks, in their order, before anything is written or read.
