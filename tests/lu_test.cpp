@@ -369,7 +369,8 @@ TEST(Lu, DocumentedExample)
 }
 
 // Every operation computes in IEEE's default mode whatever the caller set, and
-// gives the caller's mode back.
+// gives the caller's mode back (where the processor has another rounding mode).
+#if defined(FE_UPWARD)
 TEST(Lu, CallersRoundingModeChangesNoBit)
 {
     Generator generator(19);
@@ -383,7 +384,8 @@ TEST(Lu, CallersRoundingModeChangesNoBit)
         solution(Dense(n, 2), Layout::columns);
     std::vector<int> pivots(static_cast<std::size_t>(n));
     double det = 0.0, sign = 0.0, logabsdet = 0.0;
-    ASSERT_EQ(std::fesetround(FE_UPWARD), 0);
+    if (std::fesetround(FE_UPWARD) != 0)
+        GTEST_SKIP() << "the processor does not round upward";
     const Outcome outcomes[] = {
         operations::lu_factor(one(operand.input()), one(factors.view()), {pivots.data(), 0}),
         operations::solve_lu(one(operand.input()), one(right.input()), one(solution.view()), nullptr),
@@ -401,6 +403,7 @@ TEST(Lu, CallersRoundingModeChangesNoBit)
     EXPECT_TRUE(same_bits_as(sign, log_want.sign));
     EXPECT_TRUE(same_bits_as(logabsdet, log_want.logabsdet));
 }
+#endif
 
 // The checks, in their order, before anything is written or read.
 TEST(Lu, ShapesAreCheckedFirst)
