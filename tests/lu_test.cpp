@@ -599,24 +599,28 @@ TEST(Logarithm, LiteralOrderAndSpecialValues)
         EXPECT_TRUE(same_bits_as(operations::logarithm(c.x), c.log)) << c.x;
 }
 
-// Within 2 units in the last place of std::log (the goal being 1) everywhere.
+// Within 2 units in the last place of the exact value (the goal being 1)
+// everywhere, measured against the C library's log in long double, which is wider
+// than double on most machines, so that its own error counts for little.
 TEST(Logarithm, WithinTwoUnitsInTheLastPlace)
 {
-    double worst = 0.0, worst_at = 0.0;
+    long double worst = 0.0L;
+    double worst_at = 0.0;
     for (const double x : logarithm_arguments()) {
-        const double want = std::log(x), got = operations::logarithm(x);
-        if (want == 0.0) {
+        const long double want = std::log(static_cast<long double>(x));
+        const double got = operations::logarithm(x), nearest = static_cast<double>(want);
+        if (nearest == 0.0) {
             EXPECT_EQ(got, 0.0);
             continue;
         }
-        const double ulp = std::nextafter(std::fabs(want), inf) - std::fabs(want);
-        const double error = std::fabs(got - want) / ulp;
+        const double ulp = std::nextafter(std::fabs(nearest), inf) - std::fabs(nearest);
+        const long double error = std::fabs(static_cast<long double>(got) - want) / ulp;
         if (error > worst) {
             worst = error;
             worst_at = x;
         }
     }
-    EXPECT_LE(worst, 2.0) << "at " << support::hex(worst_at);
+    EXPECT_LE(worst, 2.0L) << "at " << support::hex(worst_at);
 }
 
 } // namespace
