@@ -15,6 +15,9 @@ void add_openblas_inverse();
 void add_eigen_inverse();
 void add_tarnvell_cholesky();
 void add_openblas_cholesky();
+void add_tarnvell_lu();
+void add_openblas_lu();
+void add_eigen_lu();
 void add_tarnvell_small();
 void add_eigen_small();
 void add_machine_limit();
@@ -36,6 +39,7 @@ inline void register_implementations()
     add_tarnvell_inverse();
     add_tarnvell_cholesky();
     add_tarnvell_small();
+    add_tarnvell_lu();
 #if defined(TARNVELL_BENCH_MACHINE_LIMIT)
     add_machine_limit();
 #endif
@@ -46,11 +50,13 @@ inline void register_implementations()
 #if defined(TARNVELL_BENCH_LAPACKE)
     add_openblas_inverse();
     add_openblas_cholesky();
+    add_openblas_lu();
 #endif
 #if defined(TARNVELL_BENCH_EIGEN)
     add_eigen_products();
     add_eigen_inverse();
     add_eigen_small();
+    add_eigen_lu();
 #endif
 }
 
