@@ -45,9 +45,30 @@ Strips::Strips(const kernels::HouseholderKernels& kernels, Index rows)
 
 void Strips::load(const Input& a, Index j, Index count)
 {
-    for (Index c = 0; c < kernels.width; ++c)
-        for (Index i = 0; i < rows; ++i)
-            *element(i, c) = c < count ? a(i, j + c) : 0.0;
+    const double* from[kernels::max_strip_width];
+    for (Index c = 0; c < count; ++c)
+        from[c] = a.column(j + c);
+    const Index step = a.columns ? 1 : a.row_stride;
+    for (Index i = 0; i < rows; ++i) {
+        double* row = element(i, 0);
+        for (Index c = 0; c < count; ++c)
+            row[c] = from[c][i * step];
+        for (Index c = count; c < kernels.width; ++c)
+            row[c] = 0.0;
+    }
+}
+
+void Strips::store(const Output& a, Index j, Index count, Index first_rows)
+{
+    double* to[kernels::max_strip_width];
+    for (Index c = 0; c < count; ++c)
+        to[c] = a.column(j + c);
+    const Index step = a.columns ? 1 : a.row_stride;
+    for (Index i = 0; i < first_rows; ++i) {
+        const double* row = element(i, 0);
+        for (Index c = 0; c < count; ++c)
+            to[c][i * step] = row[c];
+    }
 }
 
 template <class Reflectors>
@@ -131,9 +152,7 @@ void Strips::factor(const Input& a, const Output& w, const OutputVector& tau)
             if (end < count)
                 reflect(in_strip, as_input(tau), j + c0, 1, made, end);
         }
-        for (Index c = 0; c < count; ++c)
-            for (Index i = 0; i < rows; ++i)
-                w(i, j + c) = *element(i, c);
+        store(w, j, count, rows);
     }
 }
 
@@ -148,9 +167,7 @@ void Strips::multiply(const Input& w, const InputVector& tau, bool transpose, co
             reflect(in_w, tau, 0, 1, reflectors, 0);
         else
             reflect(in_w, tau, reflectors - 1, -1, reflectors, 0);
-        for (Index d = 0; d < count; ++d)
-            for (Index i = 0; i < rows; ++i)
-                c(i, j + d) = *element(i, d);
+        store(c, j, count, rows);
     }
 }
 
@@ -162,11 +179,8 @@ void Strips::transpose_multiply_into(const Input& w, const InputVector& tau, con
         const Index count = std::min(kernels.width, b.cols - j);
         load(b, j, count);
         reflect([&](Index k) { return reflector_of(w, k); }, tau, 0, 1, tau.size, 0);
-        for (Index d = 0; d < count; ++d) {
-            for (Index i = 0; i < n; ++i)
-                x(i, j + d) = *element(i, d);
-            if (residuals.size == 0)
-                continue;
+        store(x, j, count, n);
+        for (Index d = 0; d < count && residuals.size > 0; ++d) {
             double s = 0.0;
             for (Index i = n; i < rows; ++i)
                 s = *element(i, d) * *element(i, d) + s;
