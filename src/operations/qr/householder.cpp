@@ -45,29 +45,28 @@ Strips::Strips(const kernels::HouseholderKernels& kernels, Index rows)
 
 void Strips::load(const Input& a, Index j, Index count)
 {
-    const double* from[kernels::max_strip_width];
-    for (Index c = 0; c < count; ++c)
-        from[c] = a.column(j + c);
-    const Index step = a.columns ? 1 : a.row_stride;
-    for (Index i = 0; i < rows; ++i) {
-        double* row = element(i, 0);
-        for (Index c = 0; c < count; ++c)
-            row[c] = from[c][i * step];
-        for (Index c = count; c < kernels.width; ++c)
-            row[c] = 0.0;
+    const Index step = a.columns ? 1 : a.row_stride, width = kernels.width;
+    for (Index c = 0; c < width; ++c) {
+        double* to = element(0, c);
+        if (c >= count) {
+            for (Index i = 0; i < rows; ++i)
+                to[i * width] = 0.0;
+            continue;
+        }
+        const double* from = a.column(j + c);
+        for (Index i = 0; i < rows; ++i)
+            to[i * width] = from[i * step];
     }
 }
 
 void Strips::store(const Output& a, Index j, Index count, Index first_rows)
 {
-    double* to[kernels::max_strip_width];
-    for (Index c = 0; c < count; ++c)
-        to[c] = a.column(j + c);
-    const Index step = a.columns ? 1 : a.row_stride;
-    for (Index i = 0; i < first_rows; ++i) {
-        const double* row = element(i, 0);
-        for (Index c = 0; c < count; ++c)
-            to[c][i * step] = row[c];
+    const Index step = a.columns ? 1 : a.row_stride, width = kernels.width;
+    for (Index c = 0; c < count; ++c) {
+        const double* from = element(0, c);
+        double* to = a.column(j + c);
+        for (Index i = 0; i < first_rows; ++i)
+            to[i * step] = from[i * width];
     }
 }
 
