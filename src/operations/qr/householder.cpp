@@ -107,7 +107,8 @@ double Strips::make_reflector(Index k, Index c, Index end)
     const Index stride = kernels.width;
     double* v = element(0, c);
     const double alpha = v[k * stride];
-    const double xnorm = norm2(v + (k + 1) * stride, rows - k - 1, stride);
+    // No element below the last row's diagonal, nor an address past the strip.
+    const double xnorm = k + 1 < rows ? norm2(v + (k + 1) * stride, rows - k - 1, stride) : 0.0;
     if (xnorm == 0.0)
         return 0.0;
     const double pair[] = {alpha, xnorm};
