@@ -13,6 +13,8 @@ void add_eigen_products();
 void add_tarnvell_inverse();
 void add_openblas_inverse();
 void add_eigen_inverse();
+void add_tarnvell_cholesky();
+void add_openblas_cholesky();
 void add_tarnvell_qr();
 void add_openblas_qr();
 void add_tarnvell_small();
@@ -34,6 +36,7 @@ inline void register_implementations()
     add_c_interface_products();
     add_reference_products();
     add_tarnvell_inverse();
+    add_tarnvell_cholesky();
     add_tarnvell_qr();
     add_tarnvell_small();
 #if defined(TARNVELL_BENCH_MACHINE_LIMIT)
@@ -45,6 +48,7 @@ inline void register_implementations()
 #endif
 #if defined(TARNVELL_BENCH_LAPACKE)
     add_openblas_inverse();
+    add_openblas_cholesky();
     add_openblas_qr();
 #endif
 #if defined(TARNVELL_BENCH_EIGEN)
