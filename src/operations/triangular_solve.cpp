@@ -57,15 +57,41 @@ template <class T, class X> void upper_loops(Index r0, Index r1, Index k, const 
         }
 }
 
+// The transposed factor's row i is the factor's column i, so element i's terms are
+// read down that column: a sum of its own per element, from the bottom row up.
+// Groups of `group` rows keep their sums side by side, so that the sums' chains of
+// subtractions overlap; rows of a group take their terms from the final rows below
+// it first, then from the group's own rows as those become final, each element in
+// the order j descending.
+template <Index group, class T, class X>
+void lower_transposed_group(Index i0, Index r1, Index c, const T& l, const X& x)
+{
+    double s[group];
+    for (Index g = 0; g < group; ++g)
+        s[g] = x(i0 + g, c);
+    for (Index j = r1 - 1; j >= i0 + group; --j) {
+        const double xj = x(j, c);
+        for (Index g = 0; g < group; ++g)
+            s[g] = s[g] - l(j, i0 + g) * xj;
+    }
+    for (Index g = group - 1; g >= 0; --g) {
+        for (Index h = group - 1; h > g; --h)
+            s[g] = s[g] - l(i0 + h, i0 + g) * s[h];
+        s[g] = s[g] / l(i0 + g, i0 + g);
+        x(i0 + g, c) = s[g];
+    }
+}
+
 template <class T, class X> void lower_transposed_loops(Index r0, Index r1, Index k, const T& l, const X& x)
 {
-    for (Index c = 0; c < k; ++c)
-        for (Index j = r1 - 1; j >= r0; --j) {
-            const double xj = x(j, c) / l(j, j);
-            x(j, c) = xj;
-            for (Index i = r0; i < j; ++i)
-                x(i, c) = x(i, c) - l(j, i) * xj;
-        }
+    constexpr Index rows_at_once = 8;
+    for (Index c = 0; c < k; ++c) {
+        Index i1 = r1;
+        for (; i1 - r0 >= rows_at_once; i1 -= rows_at_once)
+            lower_transposed_group<rows_at_once>(i1 - rows_at_once, r1, c, l, x);
+        for (; i1 > r0; --i1)
+            lower_transposed_group<1>(i1 - 1, r1, c, l, x);
+    }
 }
 
 // Runs the loops with plain offsets where the factor and x are strided with
