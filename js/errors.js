@@ -1,25 +1,38 @@
-// The package's failures: the C interface's status codes, each with its code name
-// and the C interface's message for it.
+// The package's failures: the C interface's statuses, each with its code name and
+// the C interface's message for it, and the package's own "not-initialized".
 import { wasm } from "./module.js";
 
-const statusCodes = [undefined, "singular", "not-square", "sizes", "too-large", "out-of-memory", "internal-error"];
+/** The code of each status of the C interface, at the status's value (0 is
+ *  success). js/test/codes.test.js checks the list against the C header and the
+ *  declarations' TarnvellErrorCode. */
+export const statusCodes = [undefined, "singular", "not-square", "sizes", "too-large", "out-of-memory",
+                            "internal-error"];
 export const SINGULAR = 1;
 export const NOT_SQUARE = 2;
 export const SIZES = 3;
 export const TOO_LARGE = 4;
 export const OUT_OF_MEMORY = 5;
-const messages = statusCodes.map((_, status) => wasm.UTF8ToString(wasm._tarnvell_status_message(status)));
 
-/** A failure of an operation: `code` names it, `message` is the C interface's text. */
+/** A failure of an operation: `code` names it, `message` is the C interface's text;
+ *  a batched call's failure gives the failing matrix's `index`. */
 export class TarnvellError extends Error {
-    constructor(code, message) {
+    constructor(code, message, index) {
         super(message);
         this.name = "TarnvellError";
         this.code = code;
+        if (index !== undefined)
+            this.index = index;
     }
 }
 
-// Throws the TarnvellError of a status other than success.
-export function fail(status) {
-    throw new TarnvellError(statusCodes[status], messages[status]);
+/** Throws the TarnvellError of a status other than success; index is the failing
+ *  matrix's in a batched call. */
+export function fail(status, index) {
+    throw new TarnvellError(statusCodes[status], wasm.UTF8ToString(wasm._tarnvell_status_message(status)), index);
+}
+
+/** Throws "not-initialized": an operation called before the module is loaded. */
+export function failNotInitialized() {
+    throw new TarnvellError("not-initialized",
+                            "tarnvell is not initialized: await init() or call initSync(bytes) before any operation");
 }

@@ -37,31 +37,62 @@ function lengthOfArray(x, what, field) {
     return length;
 }
 
-const notMatrix = (what) => new TypeError(`${what} is not a matrix { rows, cols, data: Float64Array }`);
+// What x is, for messages: a typed array by its type ("a Float32Array"), anything
+// else by typeof.
+function describe(x) {
+    const tag = tagOf.call(x);
+    if (tag !== undefined)
+        return `a ${tag}`;
+    if (x === null || x === undefined)
+        return String(x);
+    if (Array.isArray(x))
+        return "an Array";
+    return typeof x === "object" ? "an object" : `a ${typeof x}`;
+}
+const notMatrix = (what, m) =>
+    new TypeError(`${what} is not a matrix { rows, cols, data: Float64Array }: it is ${describe(m)}`);
+const notFloat64Array = (what, x) => new TypeError(`${what} is ${describe(x)}, not a Float64Array`);
 const isObject = (m) => typeof m === "object" && m !== null;
 
-/** A matrix operand's shape and data, read once and checked. */
+// The distances in doubles between consecutive rows and columns of an operand of
+// rows x cols stored in the order it names: by columns (the default) or by rows,
+// which the C interface's strided functions read in place.
+function strides(order, rows, cols, what) {
+    if (order === undefined || order === "column")
+        return [1, rows];
+    if (order === "row")
+        return [cols, 1];
+    throw new TypeError(`${what}.order is neither "column" nor "row": ${String(order)}`);
+}
+
+/** A matrix operand's shape, data and order, read once and checked, with the
+ *  strides of its order (rowStride, colStride). */
 export class Matrix {
     constructor(m, what) {
         if (!isObject(m))
-            throw notMatrix(what);
+            throw notMatrix(what, m);
         this.rows = m.rows;
         this.cols = m.cols;
         this.data = m.data;
+        const order = m.order;
         checkMatrix(this.rows, this.cols, this.data, what);
+        [this.rowStride, this.colStride] = strides(order, this.rows, this.cols, what);
     }
 }
 
-/** The operands of a product or a system: the matrix a, rows x cols of left,
- *  and the right side b, rightRows x rightCols of right, a matrix or a vector
- *  (one column). Both are read before either is checked. */
+/** The operands of a product or a system: the matrix a, rows x cols of left with
+ *  strides (rowStride, colStride), and the right side b, rightRows x rightCols of
+ *  right with strides (rightRowStride, rightColStride), a matrix or a vector (one
+ *  column). Both are read before either is checked. */
 export class Pair {
     constructor(a, b) {
         if (!isObject(a))
-            throw notMatrix("a");
+            throw notMatrix("a", a);
         this.rows = a.rows;
         this.cols = a.cols;
         this.left = a.data;
+        const order = a.order;
+        let rightOrder;
         this.vector = isFloat64Array(b);
         if (this.vector) {
             this.rightRows = 0;
@@ -69,16 +100,19 @@ export class Pair {
             this.right = b;
         } else {
             if (!isObject(b))
-                throw notMatrix("b");
+                throw notMatrix("b", b);
             this.rightRows = b.rows;
             this.rightCols = b.cols;
             this.right = b.data;
+            rightOrder = b.order;
         }
         checkMatrix(this.rows, this.cols, this.left, "a");
+        [this.rowStride, this.colStride] = strides(order, this.rows, this.cols, "a");
         if (this.vector)
             this.rightRows = checkVector(b, "b");
         else
             checkMatrix(this.rightRows, this.rightCols, this.right, "b");
+        [this.rightRowStride, this.rightColStride] = strides(rightOrder, this.rightRows, this.rightCols, "b");
     }
 }
 
@@ -106,7 +140,7 @@ function checkMatrix(rows, cols, data, what) {
 
 function checkMatrixFully(rows, cols, data, what) {
     if (!isFloat64Array(data))
-        throw notMatrix(what);
+        throw notFloat64Array(`${what}.data`, data);
     checkSize(rows, what, ".rows");
     checkSize(cols, what, ".cols");
     const length = lengthOfArray(data, what, ".data");
@@ -128,7 +162,7 @@ export function checkVector(x, what) {
 
 function checkVectorFully(x, what) {
     if (!isFloat64Array(x))
-        throw new TypeError(`${what} is not a vector (a Float64Array)`);
+        throw notFloat64Array(what, x);
     const length = lengthOfArray(x, what, "");
     if (length > MAX_DOUBLES)
         fail(TOO_LARGE);
@@ -150,7 +184,7 @@ export function checkOut(out, length) {
 
 function checkOutFully(out, length) {
     if (!isFloat64Array(out))
-        throw new TypeError("out is not a Float64Array");
+        throw notFloat64Array("out", out);
     if (lengthOfArray(out, "out", "") !== length)
         fail(SIZES);
 }

@@ -68,11 +68,11 @@ test("failures: the code and the C interface's message", () => {
 
 test("each status of the C interface: its code and the module's message", () => {
     const codes = ["singular", "not-square", "sizes", "too-large", "out-of-memory", "internal-error"];
-    const original = wasm._tarnvell_inverse;
+    const original = wasm._tarnvell_inverse_strided;
     try {
         codes.forEach((code, k) => {
             const status = k + 1;
-            wasm._tarnvell_inverse = () => status;
+            wasm._tarnvell_inverse_strided = () => status;
             assert.throws(() => inverse(square), (error) => {
                 assert.ok(error instanceof TarnvellError, code);
                 assert.equal(error.code, code);
@@ -81,7 +81,7 @@ test("each status of the C interface: its code and the module's message", () => 
             });
         });
     } finally {
-        wasm._tarnvell_inverse = original;
+        wasm._tarnvell_inverse_strided = original;
     }
 });
 
