@@ -13,7 +13,12 @@ import { pathToFileURL } from "node:url";
 
 const [beforeDir, afterDir, tools, repetitionsText] = process.argv.slice(2);
 const repetitions = Number(repetitionsText || 7);
-const load = (folder) => import(pathToFileURL(path.join(path.resolve(folder), "index.js")).href);
+// A build's package, initialized when it has init() (those before it loaded on import).
+async function load(folder) {
+    const tarnvell = await import(pathToFileURL(path.join(path.resolve(folder), "index.js")).href);
+    await tarnvell.init?.();
+    return tarnvell;
+}
 const builds = [["before", await load(beforeDir)], ["after", await load(afterDir)]];
 const require = createRequire(path.join(path.resolve(tools), "package.json"));
 const { Matrix, inverse: mlInverse } = require("ml-matrix");
