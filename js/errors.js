@@ -6,7 +6,7 @@ import { wasm } from "./module.js";
  *  success). js/test/codes.test.js checks the list against the C header and the
  *  declarations' TarnvellErrorCode. */
 export const statusCodes = [undefined, "singular", "not-square", "sizes", "too-large", "out-of-memory",
-                            "internal-error"];
+                            "internal-error", "not-positive-definite", "rank-deficient"];
 export const SINGULAR = 1;
 export const NOT_SQUARE = 2;
 export const SIZES = 3;

@@ -36,9 +36,13 @@ export interface Matrix<TArrayBuffer extends ArrayBufferLike = ArrayBufferLike> 
  *  - "out-of-memory": the module's memory cannot grow enough for the call; the
  *    module stays usable;
  *  - "internal-error": the library failed in a way none of the others names;
+ *  - "not-positive-definite": a Cholesky pivot was not greater than zero, or NaN;
+ *  - "rank-deficient": R of the QR factorization has a zero on its diagonal, or
+ *    there are more columns than rows;
  *  - "not-initialized": an operation was called before init() or initSync(). */
 export type TarnvellErrorCode =
-    "singular" | "not-square" | "sizes" | "too-large" | "out-of-memory" | "internal-error" | "not-initialized";
+    "singular" | "not-square" | "sizes" | "too-large" | "out-of-memory" | "internal-error" |
+    "not-positive-definite" | "rank-deficient" | "not-initialized";
 
 /** A failure of an operation: `code` says which, `message` is the C interface's
  *  text ("Division the line by zero" and "The inversion of the rectangle matrix",

@@ -52,7 +52,8 @@ function describe(x) {
 const notMatrix = (what, m) =>
     new TypeError(`${what} is not a matrix { rows, cols, data: Float64Array }: it is ${describe(m)}`);
 const notFloat64Array = (what, x) => new TypeError(`${what} is ${describe(x)}, not a Float64Array`);
-const isObject = (m) => typeof m === "object" && m !== null;
+// An object that may be a matrix: not null, not a typed array.
+const isObject = (m) => typeof m === "object" && m !== null && tagOf.call(m) === undefined;
 
 // The distances in doubles between consecutive rows and columns of an operand of
 // rows x cols stored in the order it names: by columns (the default) or by rows,
