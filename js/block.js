@@ -77,3 +77,18 @@ export const getOne = (address) => wasm.HEAPF64[address >>> 3];
 
 /** The int in the module's memory at the address. */
 export const getInt = (address) => wasm.HEAP32[address >>> 2];
+
+/** Copies the length ints of the Int32Array x to the module's memory at the
+ *  address. */
+export function putInts(x, length, address) {
+    const heap = wasm.HEAP32, at = address >>> 2;
+    for (let k = 0; k < length; ++k)
+        heap[at + k] = x[k];
+}
+
+/** The length ints of the module's memory at the address, in a new Int32Array. */
+export const getInts = (address, length) => wasm.HEAP32.slice(address >>> 2, (address >>> 2) + length);
+
+/** The length doubles of the module's memory at the address, in a new
+ *  Float64Array. */
+export const getNew = (address, length) => wasm.HEAPF64.slice(address >>> 3, (address >>> 3) + length);

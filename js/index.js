@@ -11,19 +11,17 @@
 // copied in, `out` may overlap any operand. A call whose operands or result hold
 // no element returns at once, without the module.
 import { get, getInt, getOne, put, release, take } from "./block.js";
-import { fail, failNotInitialized, NOT_SQUARE, SINGULAR, SIZES, TOO_LARGE } from "./errors.js";
-import { wasm as imported, isLoaded } from "./module.js";
-import { checkOut, checkResult, checkSize, checkVector, Matrix, MAX_DOUBLES, Pair, zero } from "./operands.js";
+import { check, checkBatch, fail, NOT_SQUARE, ready, SIZES, TOO_LARGE } from "./errors.js";
+import { wasm as imported } from "./module.js";
+import { checkOut, checkResult, checkSize, checkVector, Matrix, MAX_DOUBLES, Pair, squareOperand, zero } from "./operands.js";
 
 // The module as a constant of this file: the JIT folds it into the calls, which an
 // imported binding it does not, and the copy loops then take half the time.
 const wasm = imported;
 
 export { TarnvellError } from "./errors.js";
+export { cholesky, det, lstsq, luFactor, luSolve, qr, slogdet } from "./factorizations.js";
 export { init, initSync } from "./module.js";
-
-const check = (status) => status === 0 || fail(status);
-const ready = () => isLoaded() || failNotInitialized();
 
 /** The library's version, "MAJOR.MINOR.PATCH". */
 export function version() {
@@ -120,14 +118,6 @@ export function multiplyInto(a, b, out) {
     return out;
 }
 
-function squareOperand(a) {
-    ready();
-    const x = new Matrix(a, "a");
-    if (x.rows !== x.cols)
-        fail(NOT_SQUARE);
-    return x;
-}
-
 // The inverse of the square x into out.
 function invert(x, out) {
     const length = x.rows * x.rows;
@@ -146,6 +136,7 @@ function invert(x, out) {
 
 /** The inverse of the square matrix a. */
 export function inverse(a) {
+    ready();
     const x = squareOperand(a);
     const data = new Float64Array(x.rows * x.cols);
     invert(x, data);
@@ -154,6 +145,7 @@ export function inverse(a) {
 
 /** The inverse of a written into out; returns out. */
 export function inverseInto(a, out) {
+    ready();
     const x = squareOperand(a);
     checkOut(out, x.rows * x.cols);
     invert(x, out);
@@ -171,8 +163,9 @@ function systemOperands(a, b) {
     return p;
 }
 
-// The solutions of a x = b into out, of b's shape.
-function solveSystem(p, out) {
+// The solutions of a x = b into out, of b's shape, by the LU factorization of a or,
+// byInverse, by its inverse.
+function solveSystem(p, out, byInverse) {
     const leftLength = p.rows * p.cols, rightLength = p.rightRows * p.rightCols;
     if (rightLength === 0)
         return;
@@ -181,30 +174,38 @@ function solveSystem(p, out) {
         const second = block + 8 * leftLength, result = second + 8 * rightLength;
         put(p.left, leftLength, block);
         put(p.right, rightLength, second);
-        check(wasm._tarnvell_solve_strided(p.rows, p.cols, p.rightCols, block, p.rowStride, p.colStride, second,
-                                           p.rightRowStride, p.rightColStride, result, 1, p.rows));
+        check(byInverse ? wasm._tarnvell_solve_strided(p.rows, p.cols, p.rightCols, block, p.rowStride, p.colStride,
+                                                       second, p.rightRowStride, p.rightColStride, result, 1, p.rows)
+                        : wasm._tarnvell_solve_lu(1, p.rows, p.cols, p.rightCols, block, 0, p.rowStride, p.colStride,
+                                                  second, 0, p.rightRowStride, p.rightColStride, result, 0, 1, p.rows,
+                                                  0));
         get(out, result, rightLength);
     } finally {
         release(block);
     }
 }
 
-/** The solution x of a x = b: a vector when b is a Float64Array, a matrix (one
- *  solution per column) when b is a matrix. */
-export function solve(a, b) {
+function solution(a, b, byInverse) {
     const p = systemOperands(a, b);
     const data = new Float64Array(p.rightRows * p.rightCols);
-    solveSystem(p, data);
+    solveSystem(p, data, byInverse);
     return p.vector ? data : { rows: p.rightRows, cols: p.rightCols, data };
 }
 
-/** The solution of a x = b written into out; returns out. */
+/** The solution x of a x = b by the LU factorization of a: a vector when b is a
+ *  Float64Array, a matrix (one solution per column) when b is a matrix. */
+export const solve = (a, b) => solution(a, b, false);
+
+/** The solution of a x = b by LU written into out; returns out. */
 export function solveInto(a, b, out) {
     const p = systemOperands(a, b);
     checkOut(out, p.rightRows * p.rightCols);
-    solveSystem(p, out);
+    solveSystem(p, out, false);
     return out;
 }
+
+/** The solution x of a x = b as the inverse of a times b, each column on its own. */
+export const solveByInverse = (a, b) => solution(a, b, true);
 
 // The lengths of the vectors x and y, which must be equal.
 function pairLength(x, y) {
@@ -274,10 +275,6 @@ function matrixCount(n, data, what) {
     return n === 0 ? 0 : length / (n * n);
 }
 
-// Throws the failure of a batched call of status, the failing matrix's index at
-// the address failed.
-const checkBatch = (status, failed) => status === 0 || fail(status, status === SINGULAR ? getInt(failed) : undefined);
-
 /** The inverses of the n x n matrices laid one after another in data, one after
  *  another. */
 export function inverseMany(n, data) {
@@ -291,7 +288,7 @@ export function inverseMany(n, data) {
         const result = block + 8 * length, failed = result + 8 * length;
         put(data, length, block);
         checkBatch(wasm._tarnvell_inverse_many_strided(count, n, block, n * n, 1, n, result, n * n, 1, n, failed),
-                   failed);
+                   () => getInt(failed));
         get(inverses, result, length);
     } finally {
         release(block);
@@ -299,8 +296,9 @@ export function inverseMany(n, data) {
     return inverses;
 }
 
-/** The solutions of the systems a_k x_k = b_k: the n x n matrices a_k laid one
- *  after another in a, the vectors b_k of n in b; the solutions one after another. */
+/** The solutions of the systems a_k x_k = b_k by LU: the n x n matrices a_k laid
+ *  one after another in a, the vectors b_k of n in b; the solutions one after
+ *  another. */
 export function solveMany(n, a, b) {
     const count = matrixCount(n, a, "a");
     if (checkVector(b, "b") !== count * n)
@@ -314,9 +312,8 @@ export function solveMany(n, a, b) {
         const second = block + 8 * aLength, result = second + 8 * bLength, failed = result + 8 * bLength;
         put(a, aLength, block);
         put(b, bLength, second);
-        checkBatch(wasm._tarnvell_solve_many_strided(count, n, 1, block, n * n, 1, n, second, n, 1, n, result, n, 1,
-                                                     n, failed),
-                   failed);
+        checkBatch(wasm._tarnvell_solve_lu(count, n, n, 1, block, n * n, 1, n, second, n, 1, n, result, n, 1, n, failed),
+                   () => getInt(failed));
         get(solutions, result, bLength);
     } finally {
         release(block);

@@ -5,7 +5,7 @@
 // or detach another operand's buffer. Typed arrays are measured and written with
 // the built-in methods of %TypedArray%.prototype, which run no code of the
 // caller's: an own `length`, or a subclass's `set`, is ignored.
-import { fail, SIZES, TOO_LARGE } from "./errors.js";
+import { fail, NOT_SQUARE, SIZES, TOO_LARGE } from "./errors.js";
 
 // The largest size, and the most doubles in one array, that the library's int sizes
 // and the module's 32-bit addresses allow.
@@ -20,6 +20,12 @@ const { at, fill, set } = typedArrayPrototype;
 
 /** True when x is a Float64Array (of this realm or another, or a subclass's). */
 export const isFloat64Array = (x) => tagOf.call(x) === "Float64Array";
+
+/** True when x is an Int32Array (of this realm or another, or a subclass's). */
+export const isInt32Array = (x) => tagOf.call(x) === "Int32Array";
+
+/** The number of ints in the Int32Array x, as the built-in getter gives it. */
+export const lengthOfInts = (x) => lengthOf.call(x);
 
 // The number of doubles in the Float64Array x, what + field in messages (built
 // only on failure, as are all of this file's). A view of a detached buffer, or
@@ -79,6 +85,14 @@ export class Matrix {
         checkMatrix(this.rows, this.cols, this.data, what);
         [this.rowStride, this.colStride] = strides(order, this.rows, this.cols, what);
     }
+}
+
+/** A square matrix operand, read once and checked; "not-square" otherwise. */
+export function squareOperand(a, what = "a") {
+    const x = new Matrix(a, what);
+    if (x.rows !== x.cols)
+        fail(NOT_SQUARE);
+    return x;
 }
 
 /** The operands of a product or a system: the matrix a, rows x cols of left with
