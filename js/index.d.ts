@@ -105,8 +105,9 @@ export function inverse(a: Matrix): Matrix<ArrayBuffer>;
  *  inverse does, leaving out as it was. out may be a.data itself, or overlap it.
  *  O(n^3), with no allocation for small operands. */
 export function inverseInto<Out extends Float64Array>(a: Matrix, out: Out): Out;
-/** The solution x of a x = b, the inverse of a times b: "not-square", "sizes"
- *  (b.length != a.rows) or "singular". O(n^3). */
+/** The solution x of a x = b by the LU factorization of a with partial pivoting
+ *  (the bits of luSolve(luFactor(a), b)): "not-square", "sizes" (b.length !=
+ *  a.rows) or "singular" (a zero on U's diagonal). O(n^3). */
 export function solve(a: Matrix, b: Float64Array): Float64Array<ArrayBuffer>;
 /** The solutions of a x = b for each column of b, as the columns of the result:
  *  "not-square", "sizes" (b.rows != a.rows) or "singular". O(n^3 + n^2 b.cols). */
@@ -118,6 +119,89 @@ export function solve(a: Matrix, b: Matrix | Float64Array): Matrix<ArrayBuffer> 
  *  Fails as solve does, leaving out as it was. out may be b's array or a's, or
  *  overlap them. O(n^3 + n^2 b.cols), with no allocation for small operands. */
 export function solveInto<Out extends Float64Array>(a: Matrix, b: Matrix | Float64Array, out: Out): Out;
+/** The solution x of a x = b as the inverse of a (inverse()) times b, each column
+ *  on its own: the library's SystemEq, and solve's way before the LU one.
+ *  "not-square", "sizes" or "singular". O(n^3 + n^2 b.cols). */
+export function solveByInverse(a: Matrix, b: Float64Array): Float64Array<ArrayBuffer>;
+export function solveByInverse(a: Matrix, b: Matrix): Matrix<ArrayBuffer>;
+export function solveByInverse(a: Matrix, b: Matrix | Float64Array): Matrix<ArrayBuffer> | Float64Array<ArrayBuffer>;
+
+/** The determinant of the square a, the product of U's diagonal from its LU
+ *  factorization with the sign of the row exchanges: 0 (of either sign) for a
+ *  singular a, 1 for 0 x 0. "not-square". O(n^3). */
+export function det(a: Matrix): number;
+
+/** A determinant as sign * exp(logAbsDet). */
+export interface SignedLogDeterminant {
+    /** 1, -1, or 0 for a singular matrix. */
+    sign: number;
+    /** The logarithm of the determinant's absolute value (the library's own, the
+     *  same bits everywhere); -Infinity for a singular matrix. */
+    logAbsDet: number;
+}
+
+/** The determinant of the square a as its sign and the logarithm of its absolute
+ *  value, which neither overflows nor underflows. "not-square". O(n^3). */
+export function slogdet(a: Matrix): SignedLogDeterminant;
+
+/** The lower triangular l of a = l l^T for the symmetric positive definite a, read
+ *  from a's lower triangle only (as numpy reads it); l's upper triangle is +0.
+ *  "not-square", or "not-positive-definite" when a pivot is not greater than zero
+ *  or is NaN. O(n^3 / 3). */
+export function cholesky(a: Matrix): Matrix<ArrayBuffer>;
+
+/** A reduced QR factorization a = q r. */
+export interface QRFactorization {
+    /** m x k, k = min(m, n), with orthonormal columns: the first k columns of the
+     *  product of the Householder reflectors. */
+    q: Matrix<ArrayBuffer>;
+    /** k x n, upper triangular (+0 below the diagonal). */
+    r: Matrix<ArrayBuffer>;
+}
+
+/** The reduced Householder QR factorization of the m x n a (numpy's "reduced"
+ *  mode). Never fails on dependent columns: r then has a zero on its diagonal.
+ *  O(2n^2 (m - n / 3) + 2 m k^2). */
+export function qr(a: Matrix): QRFactorization;
+
+/** A least-squares solution. */
+export interface LeastSquares<X> {
+    /** The x minimizing the 2-norm of each column of a x - b: a vector for a
+     *  vector b, else a matrix of b.cols columns. */
+    x: X;
+    /** Each column's residual sum of squares, the squared 2-norm of a x - b. */
+    residuals: Float64Array<ArrayBuffer>;
+    /** The rank of a: its n columns, since a rank-deficient a throws. */
+    rank: number;
+}
+
+/** The least-squares solution of a x = b through the QR factorization of the m x n
+ *  a, m >= n: "sizes" (b's rows != m), or "rank-deficient" when R has a zero on
+ *  its diagonal or m < n (no minimum-norm solution is computed).
+ *  O(2n^2 (m - n / 3) + 4 m n k). */
+export function lstsq(a: Matrix, b: Float64Array): LeastSquares<Float64Array<ArrayBuffer>>;
+export function lstsq(a: Matrix, b: Matrix): LeastSquares<Matrix<ArrayBuffer>>;
+export function lstsq(a: Matrix, b: Matrix | Float64Array): LeastSquares<Matrix<ArrayBuffer> | Float64Array<ArrayBuffer>>;
+
+/** An LU factorization with partial pivoting, P a = L U. */
+export interface LUFactorization<TArrayBuffer extends ArrayBufferLike = ArrayBufferLike> {
+    /** L below the diagonal (its unit diagonal not stored), U on and above it. */
+    lu: Matrix<TArrayBuffer>;
+    /** Row k was exchanged with row pivots[k] at step k: 0-based, as LAPACK's ipiv
+     *  minus one. */
+    pivots: Int32Array<TArrayBuffer>;
+}
+
+/** The LU factorization with partial pivoting of the square a. A singular a is
+ *  factored all the same (U has a zero on its diagonal). "not-square". O(2n^3 / 3). */
+export function luFactor(a: Matrix): LUFactorization<ArrayBuffer>;
+/** The solution of a x = b for the factorization of a that luFactor gave, with the
+ *  bits of solve(a, b): "sizes" (lu not square, or b's rows != n), "singular" (a
+ *  zero on U's diagonal); a TypeError when pivots is not an Int32Array of n
+ *  indices of rows. O(2n^2 k). */
+export function luSolve(factor: LUFactorization, b: Float64Array): Float64Array<ArrayBuffer>;
+export function luSolve(factor: LUFactorization, b: Matrix): Matrix<ArrayBuffer>;
+export function luSolve(factor: LUFactorization, b: Matrix | Float64Array): Matrix<ArrayBuffer> | Float64Array<ArrayBuffer>;
 
 /** The dot product of x and y (equal lengths, else "sizes"). O(n). */
 export function dot(x: Float64Array, y: Float64Array): number;
@@ -132,8 +216,9 @@ export function cosine(x: Float64Array, y: Float64Array): number;
  *  inverse() on that matrix; "singular" at the first matrix that is, with its
  *  index. O(count n^3), one call into the module. */
 export function inverseMany(n: number, data: Float64Array): Float64Array<ArrayBuffer>;
-/** The solutions of count systems: the n x n matrices one after another in a, the
- *  right sides of n doubles one after another in b (count * n, else "sizes"); each
- *  solution has the bits of solve() on that system; "singular" at the first matrix
- *  that is, with its index. O(count n^3), one call into the module. */
+/** The solutions of count systems by LU: the n x n matrices one after another in
+ *  a, the right sides of n doubles one after another in b (count * n, else
+ *  "sizes"); each solution has the bits of solve() on that system; "singular" at
+ *  the first matrix that is, with its index. O(count n^3), one call into the
+ *  module. */
 export function solveMany(n: number, a: Float64Array, b: Float64Array): Float64Array<ArrayBuffer>;

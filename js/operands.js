@@ -58,8 +58,8 @@ function describe(x) {
 const notMatrix = (what, m) =>
     new TypeError(`${what} is not a matrix { rows, cols, data: Float64Array }: it is ${describe(m)}`);
 const notFloat64Array = (what, x) => new TypeError(`${what} is ${describe(x)}, not a Float64Array`);
-// An object that may be a matrix: not null, not a typed array.
-const isObject = (m) => typeof m === "object" && m !== null && tagOf.call(m) === undefined;
+// An object that may be a matrix: not null, not an array or a typed array.
+const isObject = (m) => typeof m === "object" && m !== null && tagOf.call(m) === undefined && !Array.isArray(m);
 
 // The distances in doubles between consecutive rows and columns of an operand of
 // rows x cols stored in the order it names: by columns (the default) or by rows,

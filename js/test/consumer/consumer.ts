@@ -3,9 +3,11 @@
 // refused. Results are Float64Arrays over an ArrayBuffer, so they pass where a
 // Float64Array<ArrayBuffer> is needed.
 import {
-    configuration, cosine, dot, fromRows, init, initSync, inverse, inverseInto, inverseMany, multiply, multiplyInto,
-    norm, solve, solveInto, solveMany, toRows, TarnvellError, version,
-    type Matrix, type TarnvellErrorCode,
+    cholesky, configuration, cosine, det, dot, fromRows, init, initSync, inverse, inverseInto, inverseMany, lstsq,
+    luFactor, luSolve, multiply, multiplyInto, norm, qr, slogdet, solve, solveByInverse, solveInto, solveMany, toRows,
+    TarnvellError, version,
+    type LeastSquares, type LUFactorization, type Matrix, type QRFactorization, type SignedLogDeterminant,
+    type TarnvellErrorCode,
 } from "tarnvell";
 
 await init();
@@ -36,7 +38,22 @@ const written: Float64Array<ArrayBuffer>[] = [multiplyInto(a, a, out), multiplyI
 const shared = new Float64Array(new SharedArrayBuffer(32));
 const sharedOut: Float64Array<SharedArrayBuffer> = inverseInto(a, shared);
 
+const byInverse: Float64Array<ArrayBuffer> = solveByInverse(a, x);
+const byInverseColumns: Matrix<ArrayBuffer> = solveByInverse(a, a);
+const determinants: number[] = [det(a), slogdet(a).sign, slogdet(byRows).logAbsDet];
+const signed: SignedLogDeterminant = slogdet(a);
+const factor: Matrix<ArrayBuffer> = cholesky(a);
+const { q, r }: QRFactorization = qr(byRows);
+const fit: LeastSquares<Float64Array<ArrayBuffer>> = lstsq(a, x);
+const fits: LeastSquares<Matrix<ArrayBuffer>> = lstsq(a, a);
+const fitEither = lstsq(a, either);
+const rank: number = fit.rank, residuals: Float64Array<ArrayBuffer> = fits.residuals;
+const lu: LUFactorization<ArrayBuffer> = luFactor(a);
+const pivots: Int32Array<ArrayBuffer> = lu.pivots;
+const fromFactor: Float64Array<ArrayBuffer> = luSolve(lu, x);
+const fromFactorColumns: Matrix<ArrayBuffer> = luSolve({ lu: lu.lu, pivots: new Int32Array([1, 1]) }, a);
 const made = new TarnvellError("singular", "Division the line by zero");
+const indexed = new TarnvellError("not-positive-definite", "not positive definite", 3);
 try {
     inverse(fromRows([[1, 2, 3]]));
 } catch (error) {
@@ -64,6 +81,16 @@ const badOrder: Matrix = { rows: 1, cols: 1, data: x, order: "rows" };
 const single: Matrix = { rows: 1, cols: 2, data: new Float32Array(2) };
 // @ts-expect-error a union right side gives a union result
 const notUnion: Matrix = solve(a, either);
+// @ts-expect-error the least-squares solution of a union right side is a union
+const notUnionFit: Float64Array = fitEither.x;
+// @ts-expect-error pivots are an Int32Array
+luSolve({ lu: lu.lu, pivots: [0, 1] }, x);
+// @ts-expect-error a determinant is a number
+const notMatrixDet: Matrix = det(a);
+// @ts-expect-error qr's factors are q and r
+const { l } = qr(a);
 
 console.log(texts, product, solutions, solvedEither, multipliedEither, rows, scalars, many, manySolutions, written,
-            sharedOut, made, wrong, code, fromMessage, badOrder, single, notUnion);
+            sharedOut, byInverse, byInverseColumns, determinants, signed, factor, q, r, rank, residuals, pivots,
+            fromFactor, fromFactorColumns, made, indexed, wrong, code, fromMessage, badOrder, single, notUnion,
+            notUnionFit, notMatrixDet, l);
