@@ -124,7 +124,7 @@ TEST(LuFactorization, EveryProductVariantGivesTheLiteralOrder)
                 const reference::LuFactors want = reference::lu_factor(a);
                 Dense w = a;
                 std::vector<int> pivots(static_cast<std::size_t>(n));
-                tarnvell::operations::lu::Factorization(n, table.gemm)
+                tarnvell::operations::lu::Factorization(n, table.gemm, table.elimination)
                     .run({n, w.values.data(), n}, pivots.data());
                 EXPECT_TRUE(same_bits_as(w, want.w));
                 EXPECT_EQ(pivots, want.pivots);
@@ -337,6 +337,31 @@ TEST(Lu, DeterminantsAndTheirLogarithms)
         EXPECT_TRUE(same_bits_as(sign, c.sign));
         EXPECT_TRUE(same_bits_as(logabsdet, c.logabsdet));
     }
+}
+
+// The worked example of docs/exactness.md, whose values the document's test
+// replays: the library gives the same.
+TEST(Lu, DocumentedExample)
+{
+    const std::vector<double> a{1.0, 4.0, 7.0, 2.0, 5.0, 8.0, 3.0, 6.0, 10.0}; // by columns
+    const std::vector<double> factors{7.0,  0x1.2492492492492p-3, 0x1.2492492492492p-1,
+                                      8.0,  0x1.b6db6db6db6dcp-1, 0x1.0000000000002p-1,
+                                      10.0, 0x1.924924924924ap+0, -0x1.ffffffffffffap-2};
+    const Input operand = Input::strided(3, 3, a.data(), 1, 3);
+    std::vector<double> lu(9);
+    std::vector<int> pivots(3);
+    ASSERT_EQ(
+        operations::lu_factor(one(operand), one(Output::strided(3, 3, lu.data(), 1, 3)), {pivots.data(), 0}),
+        Outcome::ok);
+    for (std::size_t e = 0; e < lu.size(); ++e)
+        EXPECT_TRUE(same_bits_as(lu[e], factors[e])) << "element " << e;
+    EXPECT_EQ(pivots, (std::vector<int>{2, 2, 2}));
+    double det = 0.0, sign = 0.0, logabsdet = 0.0;
+    ASSERT_EQ(operations::determinant(one(operand), {1, &det, 1}), Outcome::ok);
+    ASSERT_EQ(operations::log_determinant(one(operand), {1, &sign, 1}, {1, &logabsdet, 1}), Outcome::ok);
+    EXPECT_TRUE(same_bits_as(det, -0x1.7fffffffffffcp+1));
+    EXPECT_TRUE(same_bits_as(sign, -1.0));
+    EXPECT_TRUE(same_bits_as(logabsdet, 0x1.193ea7aad0308p+0));
 }
 
 // The checks, in their order, before anything is written or read.

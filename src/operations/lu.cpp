@@ -33,12 +33,18 @@ bool same_memory(const Input& a, const Output& r)
                      : a.data == r.data && a.row_stride == r.row_stride && a.col_stride == r.col_stride;
 }
 
-// to = from (rows x cols), in square tiles, so that a side stored by rows is read
-// or written a few cache lines at a time.
+// to = from (rows x cols): column by column where both columns are contiguous,
+// else in square tiles, so that a side stored by rows is read or written a few
+// cache lines at a time.
 void copy(const Input& from, const Output& to)
 {
     constexpr Index tile = 32;
     const Index from_step = row_step(from), to_step = row_step(to);
+    if (from_step == 1 && to_step == 1) {
+        for (Index j = 0; j < from.cols; ++j)
+            std::copy(from.column(j), from.column(j) + from.rows, to.column(j));
+        return;
+    }
     for (Index j0 = 0; j0 < from.cols; j0 += tile)
         for (Index i0 = 0; i0 < from.rows; i0 += tile) {
             const Index i1 = std::min(from.rows, i0 + tile), j1 = std::min(from.cols, j0 + tile);
@@ -62,9 +68,10 @@ Block block_of(const Output& r) { return {r.rows, r.data, r.rows > 1 ? r.col_str
 // the caller keeps none, on the stack up to `small`.
 class Factoring {
 public:
-    Factoring(Index n, bool own_block)
-        : n(n), factorization(n, kernels::active_kernels().gemm, own_block && n > small ? n * n : 0),
-          heap_pivots(static_cast<std::size_t>(n > small ? n : 0))
+    Factoring(Index n, bool own_block, bool own_pivots)
+        : n(n), factorization(n, kernels::active_kernels().gemm, kernels::active_kernels().elimination,
+                              own_block && n > small ? n * n : 0),
+          heap_pivots(static_cast<std::size_t>(own_pivots && n > small ? n : 0))
     {}
     Factoring(const Factoring&) = delete;
     Factoring& operator=(const Factoring&) = delete;
@@ -153,7 +160,7 @@ Outcome lu_factor(const InputStack& a, const OutputStack& lu, const PivotStack<i
         return Outcome::ok;
     return guarded([&] {
         const bool in_result = holds_block(lu.first);
-        Factoring factoring(n, !in_result);
+        Factoring factoring(n, !in_result, false);
         for (Index t = 0; t < a.count; ++t) {
             const Output r = lu.at(t);
             if (in_result) {
@@ -202,7 +209,7 @@ Outcome solve_lu(const InputStack& a, const InputStack& b, const OutputStack& x,
     if (a.count == 0 || x.first.empty())
         return Outcome::ok;
     return guarded([&] {
-        Factoring factoring(n, true);
+        Factoring factoring(n, true, true);
         const Block w = factoring.own_block();
         int* const pivots = factoring.own_pivots();
         return each_until_failure(a.count, failed, [&](Index t) {
@@ -220,7 +227,7 @@ Outcome determinant(const InputStack& a, const OutputVector& det) noexcept
         return checked;
     return guarded([&] {
         const Index n = a.first.rows;
-        Factoring factoring(n, true);
+        Factoring factoring(n, true, true);
         const Block w = factoring.own_block();
         int* const pivots = factoring.own_pivots();
         for (Index t = 0; t < a.count; ++t) {
@@ -242,7 +249,7 @@ Outcome log_determinant(const InputStack& a, const OutputVector& sign, const Out
         return checked;
     return guarded([&] {
         const Index n = a.first.rows;
-        Factoring factoring(n, true);
+        Factoring factoring(n, true, true);
         const Block w = factoring.own_block();
         int* const pivots = factoring.own_pivots();
         for (Index t = 0; t < a.count; ++t) {
