@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -14,6 +15,10 @@
 #include <vector>
 
 #include "support/bits.hpp"
+
+#if defined(EXACTNESS_C_INTERFACE)
+#include <tarnvell/tarnvell.h>
+#endif
 
 using support::same_bits_as;
 
@@ -120,6 +125,10 @@ private:
         }
         if (std::isdigit(static_cast<unsigned char>(token[0])))
             return std::strtod(token.c_str(), nullptr);
+        const std::string root = "sqrt(";
+        if (token.rfind(root, 0) == 0)
+            return std::sqrt(
+                Expression(token.substr(root.size(), token.size() - root.size() - 1), values_).value());
         const auto found = values_.find(token);
         EXPECT_NE(found, values_.end()) << token << " has no value yet";
         return found == values_.end() ? 0.0 : found->second;
@@ -206,6 +215,32 @@ TEST(ExactnessDocument, WorkedExamples)
     ASSERT_EQ(solution.size(), b.size());
     for (int i = 0; i < b.size(); ++i)
         EXPECT_TRUE(same_bits_as(x[i], solution[i])) << "x[" << i << "]";
+
+#if defined(EXACTNESS_C_INTERFACE)
+    // The Cholesky factor of S is L, and S z = r solves to z with it.
+    const tarnvell::Vector r = vector_named(values, "r");
+    ASSERT_EQ(r.size(), 3);
+    const tarnvell::Matrix s = matrix_named(values, "S", r.size()),
+                           documented_factor = matrix_named(values, "L", r.size());
+    std::vector<double> operand, factor(9), right(3), z(3);
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            operand.push_back(s(i, j));
+    for (int i = 0; i < 3; ++i)
+        right[static_cast<std::size_t>(i)] = r[i];
+    ASSERT_EQ(tarnvell_cholesky(1, 3, 3, operand.data(), 0, 1, 3, factor.data(), 0, 1, 3, nullptr),
+              TARNVELL_OK);
+    ASSERT_EQ(
+        tarnvell_cholesky_solve(1, 3, 1, factor.data(), 0, 1, 3, right.data(), 0, 1, 3, z.data(), 0, 1, 3),
+        TARNVELL_OK);
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j)
+            EXPECT_TRUE(same_bits_as(factor[static_cast<std::size_t>(i + 3 * j)], documented_factor(i, j)))
+                << "L(" << i << "," << j << ")";
+        EXPECT_TRUE(same_bits_as(z[static_cast<std::size_t>(i)], values["z[" + std::to_string(i) + "]"]))
+            << "z[" << i << "]";
+    }
+#endif
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "operations/cholesky.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,46 @@ bool same_view(const Input& v, const Output& m)
            v.col_stride == m.col_stride;
 }
 
+// Column j of w (at w + j * ld) from a's: +0.0 above the diagonal, a's lower
+// triangle from it down, unless w is a itself; a pass over each column.
+void prepare(const Input& a, double* w, Index ld, bool from_a)
+{
+    const Index n = a.rows;
+    for (Index j = 0; j < n; ++j) {
+        double* to = w + j * ld;
+        std::fill(to, to + j, 0.0);
+        if (!from_a)
+            continue;
+        if (a.columns_contiguous())
+            std::copy(a.column(j) + j, a.column(j) + n, to + j);
+        else
+            for (Index i = j; i < n; ++i)
+                to[i] = a(i, j);
+    }
+}
+
+// The zeros above w's diagonal where the factorization wrote (see
+// cholesky_square_columns).
+void clear_band(Index n, double* w, Index ld)
+{
+    for (Index j = 1; j < n; ++j)
+        std::fill(w + j * ld + std::max<Index>(0, j - cholesky_square_columns + 1), w + j * ld + j, 0.0);
+}
+
+// l = w (column-major, n x n), in the order of l's memory.
+void write_factor(const double* w, const Output& l)
+{
+    const Index n = l.rows;
+    if (!l.columns && l.col_stride == 1)
+        for (Index i = 0; i < n; ++i)
+            for (Index j = 0; j < n; ++j)
+                l(i, j) = w[i + j * n];
+    else
+        for (Index j = 0; j < n; ++j)
+            for (Index i = 0; i < n; ++i)
+                l(i, j) = w[i + j * n];
+}
+
 // The way for factoring matrices of one shape into results of one layout: in the
 // result's own memory when its columns are contiguous, else in a column-major copy
 // written out at the end.
@@ -69,18 +110,12 @@ public:
     {
         double* const w = in_result ? l.data : copied;
         const Index ld = in_result ? l.col_stride : n;
-        if (!(in_result && same_view(a, l)))
-            for (Index j = 0; j < n; ++j)
-                for (Index i = j; i < n; ++i)
-                    w[i + j * ld] = a(i, j);
+        prepare(a, w, ld, !(in_result && same_view(a, l)));
         if (!factor_cholesky(n, w, ld, products.get(), table.elimination))
             return Outcome::not_positive_definite;
-        for (Index j = 0; j < n; ++j)
-            for (Index i = 0; i < n; ++i)
-                if (i < j)
-                    l(i, j) = 0.0;
-                else if (!in_result)
-                    l(i, j) = w[i + j * ld];
+        clear_band(n, w, ld);
+        if (!in_result)
+            write_factor(w, l);
         return Outcome::ok;
     }
 
