@@ -48,7 +48,7 @@ function lengthOfArray(x, what, field) {
 function describe(x) {
     const tag = tagOf.call(x);
     if (tag !== undefined)
-        return `a ${tag}`;
+        return `${/^[AEIOU]/.test(tag) ? "an" : "a"} ${tag}`;
     if (x === null || x === undefined)
         return String(x);
     if (Array.isArray(x))
@@ -58,22 +58,24 @@ function describe(x) {
 const notMatrix = (what, m) =>
     new TypeError(`${what} is not a matrix { rows, cols, data: Float64Array }: it is ${describe(m)}`);
 const notFloat64Array = (what, x) => new TypeError(`${what} is ${describe(x)}, not a Float64Array`);
-// An object that may be a matrix: not null, not an array or a typed array.
-const isObject = (m) => typeof m === "object" && m !== null && tagOf.call(m) === undefined && !Array.isArray(m);
+const isObject = (m) => typeof m === "object" && m !== null;
+// An array or a typed array, which a matrix is not: told apart only once a matrix
+// operand's checks failed.
+const isArray = (m) => Array.isArray(m) || tagOf.call(m) !== undefined;
 
-// The distances in doubles between consecutive rows and columns of an operand of
-// rows x cols stored in the order it names: by columns (the default) or by rows,
-// which the C interface's strided functions read in place.
-function strides(order, rows, cols, what) {
+// True when an operand's order says it is stored by rows, false for by columns
+// (the default), which the C interface's strided functions read in place.
+function byRows(order, what) {
     if (order === undefined || order === "column")
-        return [1, rows];
+        return false;
     if (order === "row")
-        return [cols, 1];
+        return true;
     throw new TypeError(`${what}.order is neither "column" nor "row": ${String(order)}`);
 }
 
 /** A matrix operand's shape, data and order, read once and checked, with the
- *  strides of its order (rowStride, colStride). */
+ *  distances in doubles between its consecutive rows and columns (rowStride,
+ *  colStride). */
 export class Matrix {
     constructor(m, what) {
         if (!isObject(m))
@@ -82,8 +84,10 @@ export class Matrix {
         this.cols = m.cols;
         this.data = m.data;
         const order = m.order;
-        checkMatrix(this.rows, this.cols, this.data, what);
-        [this.rowStride, this.colStride] = strides(order, this.rows, this.cols, what);
+        checkMatrix(m, this.rows, this.cols, this.data, what);
+        const rows = byRows(order, what);
+        this.rowStride = rows ? this.cols : 1;
+        this.colStride = rows ? 1 : this.rows;
     }
 }
 
@@ -121,13 +125,17 @@ export class Pair {
             this.right = b.data;
             rightOrder = b.order;
         }
-        checkMatrix(this.rows, this.cols, this.left, "a");
-        [this.rowStride, this.colStride] = strides(order, this.rows, this.cols, "a");
+        checkMatrix(a, this.rows, this.cols, this.left, "a");
+        const rows = byRows(order, "a");
+        this.rowStride = rows ? this.cols : 1;
+        this.colStride = rows ? 1 : this.rows;
         if (this.vector)
             this.rightRows = checkVector(b, "b");
         else
-            checkMatrix(this.rightRows, this.rightCols, this.right, "b");
-        [this.rightRowStride, this.rightColStride] = strides(rightOrder, this.rightRows, this.rightCols, "b");
+            checkMatrix(b, this.rightRows, this.rightCols, this.right, "b");
+        const rightRows = byRows(rightOrder, "b");
+        this.rightRowStride = rightRows ? this.rightCols : 1;
+        this.rightColStride = rightRows ? 1 : this.rightRows;
     }
 }
 
@@ -145,15 +153,17 @@ export function checkSize(value, what, field = "") {
 const isSize = (value) => Number.isInteger(value) && value >= 0 && value <= INT_MAX;
 const isWhole = (length) => length > 0 && length <= MAX_DOUBLES;
 
-// Throws unless rows, cols and data, read from one matrix, describe one: data a
+// Throws unless rows, cols and data, read from the matrix m, describe one: data a
 // Float64Array of rows * cols doubles.
-function checkMatrix(rows, cols, data, what) {
+function checkMatrix(m, rows, cols, data, what) {
     if (!(isFloat64Array(data) && isSize(rows) && isSize(cols) && lengthOf.call(data) === rows * cols &&
           isWhole(rows * cols)))
-        checkMatrixFully(rows, cols, data, what);
+        checkMatrixFully(m, rows, cols, data, what);
 }
 
-function checkMatrixFully(rows, cols, data, what) {
+function checkMatrixFully(m, rows, cols, data, what) {
+    if (isArray(m))
+        throw notMatrix(what, m);
     if (!isFloat64Array(data))
         throw notFloat64Array(`${what}.data`, data);
     checkSize(rows, what, ".rows");

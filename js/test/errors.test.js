@@ -127,7 +127,7 @@ test("a typed array of another type: a TypeError naming its type", () => {
         ["a matrix's data", () => inverse({ rows: 1, cols: 2, data: single }), "a.data is a Float32Array, not a Float64Array"],
         ["a right side's data", () => solve(square, { rows: 2, cols: 1, data: single }),
          "b.data is a Float32Array, not a Float64Array"],
-        ["a vector", () => dot(v2, new Int32Array(2)), "y is a Int32Array, not a Float64Array"],
+        ["a vector", () => dot(v2, new Int32Array(2)), "y is an Int32Array, not a Float64Array"],
         ["out", () => inverseInto(square, single), "out is a Float32Array, not a Float64Array"],
         ["batched data", () => inverseMany(1, [1]), "data is an Array, not a Float64Array"],
         ["not a matrix", () => inverse(v2), "a is not a matrix { rows, cols, data: Float64Array }: it is a Float64Array"],
