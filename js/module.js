@@ -33,7 +33,9 @@ function start(compiled) {
             return false;
         }
     };
-    createModule(wasm);
+    // The loader's promise rejects only when the module aborts, which also throws
+    // from the call that aborted: nothing is left to report there.
+    createModule(wasm).catch(() => {});
     if (failure !== undefined)
         throw failure;
 }
