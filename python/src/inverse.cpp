@@ -7,6 +7,7 @@
 #include "functions.hpp"
 #include "gil.hpp"
 #include "operands.hpp"
+#include "result.hpp"
 #include "stack.hpp"
 #include "status.hpp"
 
@@ -36,19 +37,20 @@ MatrixStrides matrix_strides(const py::array& a)
 
 } // namespace
 
-py::object inv(py::handle a_object)
+py::object inv(py::handle a_object, py::handle out)
 {
     const py::array a = operand_array(a_object, "inv", "a");
     check_square(a, "inv");
     const int n = static_cast<int>(a.shape(a.ndim() - 1));
-    py::array_t<double> r = new_result(std::vector<py::ssize_t>(a.shape(), a.shape() + a.ndim()));
+    Result result(out, std::vector<py::ssize_t>(a.shape(), a.shape() + a.ndim()), "inv", {&a});
+    const py::array_t<double>& r = result.array();
     if (r.size() == 0)
-        return std::move(r);
+        return result.finish();
     Stack stack = stack_of(a);
     stack.add(r, 2);
     const MatrixStrides as = matrix_strides(a), rs = matrix_strides(r);
     const double* const a_data = operand_data(a);
-    double* const r_data = r.mutable_data();
+    double* const r_data = result.data();
     const double work = static_cast<double>(stack.count()) * n * n * n;
     check(computed(work, [&] {
         return for_each_run(stack, [&](const Run& run) {
@@ -57,10 +59,10 @@ py::object inv(py::handle a_object)
                                                  nullptr);
         });
     }));
-    return std::move(r);
+    return result.finish();
 }
 
-py::object solve(py::handle a_object, py::handle b_object)
+py::object solve(py::handle a_object, py::handle b_object, py::handle out)
 {
     const py::array a = operand_array(a_object, "solve", "a");
     const py::array b = operand_array(b_object, "solve", "b");
@@ -81,16 +83,17 @@ py::object solve(py::handle a_object, py::handle b_object)
     shape.push_back(n);
     if (!vector)
         shape.push_back(k);
-    py::array_t<double> x = new_result(shape);
+    Result result(out, shape, "solve", {&a, &b});
+    const py::array_t<double>& x = result.array();
     if (x.size() == 0)
-        return std::move(x);
+        return result.finish();
     stack.add(x, vector ? 1 : 2);
     // A vector is the one-column matrix.
     const MatrixStrides as = matrix_strides(a);
     const MatrixStrides bs = vector ? MatrixStrides{element_stride(b, 0), 0} : matrix_strides(b);
     const MatrixStrides xs = vector ? MatrixStrides{element_stride(x, x.ndim() - 1), 0} : matrix_strides(x);
     const double *const a_data = operand_data(a), *const b_data = operand_data(b);
-    double* const x_data = x.mutable_data();
+    double* const x_data = result.data();
     const int size = static_cast<int>(n), columns = static_cast<int>(k);
     const double work = static_cast<double>(stack.count()) * size * size * (size + columns);
     check(computed(work, [&] {
@@ -101,7 +104,7 @@ py::object solve(py::handle a_object, py::handle b_object)
                                                nullptr);
         });
     }));
-    return std::move(x);
+    return result.finish();
 }
 
 } // namespace tarnvell_python

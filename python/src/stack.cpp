@@ -46,12 +46,12 @@ Stack broadcast(const py::array& a, py::ssize_t a_core, const py::array& b, py::
     return stack;
 }
 
-Stack stack_of(const py::array& a)
+Stack stack_of(const py::array& a, py::ssize_t core)
 {
     Stack stack;
-    stack.shape.assign(a.shape(), a.shape() + (a.ndim() - 2));
+    stack.shape.assign(a.shape(), a.shape() + (a.ndim() - core));
     stack.strides.assign(stack.shape.size(), {});
-    stack.add(a, 2);
+    stack.add(a, core);
     return stack;
 }
 

@@ -40,8 +40,9 @@ struct Stack {
 // not broadcast.
 Stack broadcast(const py::array& a, py::ssize_t a_core, const py::array& b, py::ssize_t b_core,
                 const char* function);
-// The stack of one operand with two matrix dimensions.
-Stack stack_of(const py::array& a);
+// The stack of one operand with `core` trailing dimensions of its own (two: a
+// stack of matrices).
+Stack stack_of(const py::array& a, py::ssize_t core = 2);
 
 // count matrices, array k's first one at element offset[k] of its data and each
 // next one step[k] doubles further.
