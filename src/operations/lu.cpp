@@ -98,7 +98,7 @@ private:
 
 // x = the solution of a x = b for the factors f and pivots of a (n x n), checked
 // first: a pivot index outside the matrix is out_of_range, a zero on U's diagonal
-// singular, x then unwritten.
+// singular, x then unwritten; the solves' storage is made before x is written.
 Outcome substitute(const Input& f, const int* pivots, const Input& b, const Output& x)
 {
     const Index n = f.rows;
@@ -108,14 +108,15 @@ Outcome substitute(const Input& f, const int* pivots, const Input& b, const Outp
     for (Index k = 0; k < n; ++k)
         if (f(k, k) == 0.0)
             return Outcome::singular;
+    TriangularSolves solves(n, x.cols);
     if (!same_memory(b, x))
         copy(b, x);
     for (Index k = 0; k < n; ++k)
         if (pivots[k] != k)
             for (Index c = 0; c < x.cols; ++c)
                 std::swap(x(k, c), x(pivots[k], c));
-    solve_unit_lower(f, x);
-    solve_upper(f, x);
+    solves.unit_lower(f, x);
+    solves.upper(f, x);
     return Outcome::ok;
 }
 
