@@ -1,8 +1,8 @@
 #include "operations/cholesky.hpp"
 
 #include <algorithm>
+#include <array>
 #include <memory>
-#include <vector>
 
 #include "frame/floating_point_mode.hpp"
 #include "kernels/kernel_table.hpp"
@@ -93,15 +93,14 @@ void write_factor(const double* w, const Output& l)
 // written out at the end.
 class CholeskyWay {
 public:
-    CholeskyWay(const Output& l)
+    explicit CholeskyWay(const Output& l)
         : table(kernels::active_kernels()), n(l.rows), in_result(l.data && (n <= 1 || l.row_stride == 1))
     {
         const Index copy = in_result ? 0 : n * n;
         if (cholesky_runs_products(n)) {
             products = cholesky_workspace(n, table.gemm, copy);
             copied = products->own();
-        } else if (copy > 0) {
-            small_copy.resize(static_cast<std::size_t>(copy));
+        } else {
             copied = small_copy.data();
         }
     }
@@ -124,7 +123,8 @@ private:
     const Index n;
     const bool in_result;
     std::unique_ptr<kernels::GemmWorkspace> products; // with the copy, when the products run
-    std::vector<double> small_copy;                   // the copy, when they do not
+    // The copy when they do not: small enough for the stack, so no allocation.
+    std::array<double, cholesky_leaf_columns * cholesky_leaf_columns> small_copy;
     double* copied = nullptr;
 };
 
