@@ -45,9 +45,29 @@ Strips::Strips(const kernels::HouseholderKernels& kernels, Index rows)
 
 void Strips::load(const Input& a, Index j, Index count)
 {
-    for (Index c = 0; c < kernels.width; ++c)
+    const Index step = a.columns ? 1 : a.row_stride, width = kernels.width;
+    for (Index c = 0; c < width; ++c) {
+        double* to = element(0, c);
+        if (c >= count) {
+            for (Index i = 0; i < rows; ++i)
+                to[i * width] = 0.0;
+            continue;
+        }
+        const double* from = a.column(j + c);
         for (Index i = 0; i < rows; ++i)
-            *element(i, c) = c < count ? a(i, j + c) : 0.0;
+            to[i * width] = from[i * step];
+    }
+}
+
+void Strips::store(const Output& a, Index j, Index count, Index first_rows)
+{
+    const Index step = a.columns ? 1 : a.row_stride, width = kernels.width;
+    for (Index c = 0; c < count; ++c) {
+        const double* from = element(0, c);
+        double* to = a.column(j + c);
+        for (Index i = 0; i < first_rows; ++i)
+            to[i * step] = from[i * width];
+    }
 }
 
 template <class Reflectors>
@@ -87,7 +107,8 @@ double Strips::make_reflector(Index k, Index c, Index end)
     const Index stride = kernels.width;
     double* v = element(0, c);
     const double alpha = v[k * stride];
-    const double xnorm = norm2(v + (k + 1) * stride, rows - k - 1, stride);
+    // No element below the last row's diagonal, nor an address past the strip.
+    const double xnorm = k + 1 < rows ? norm2(v + (k + 1) * stride, rows - k - 1, stride) : 0.0;
     if (xnorm == 0.0)
         return 0.0;
     const double pair[] = {alpha, xnorm};
@@ -131,9 +152,7 @@ void Strips::factor(const Input& a, const Output& w, const OutputVector& tau)
             if (end < count)
                 reflect(in_strip, as_input(tau), j + c0, 1, made, end);
         }
-        for (Index c = 0; c < count; ++c)
-            for (Index i = 0; i < rows; ++i)
-                w(i, j + c) = *element(i, c);
+        store(w, j, count, rows);
     }
 }
 
@@ -148,9 +167,7 @@ void Strips::multiply(const Input& w, const InputVector& tau, bool transpose, co
             reflect(in_w, tau, 0, 1, reflectors, 0);
         else
             reflect(in_w, tau, reflectors - 1, -1, reflectors, 0);
-        for (Index d = 0; d < count; ++d)
-            for (Index i = 0; i < rows; ++i)
-                c(i, j + d) = *element(i, d);
+        store(c, j, count, rows);
     }
 }
 
@@ -162,11 +179,8 @@ void Strips::transpose_multiply_into(const Input& w, const InputVector& tau, con
         const Index count = std::min(kernels.width, b.cols - j);
         load(b, j, count);
         reflect([&](Index k) { return reflector_of(w, k); }, tau, 0, 1, tau.size, 0);
-        for (Index d = 0; d < count; ++d) {
-            for (Index i = 0; i < n; ++i)
-                x(i, j + d) = *element(i, d);
-            if (residuals.size == 0)
-                continue;
+        store(x, j, count, n);
+        for (Index d = 0; d < count && residuals.size > 0; ++d) {
             double s = 0.0;
             for (Index i = n; i < rows; ++i)
                 s = *element(i, d) * *element(i, d) + s;

@@ -51,6 +51,9 @@ private:
     double* element(Index i, Index c) { return strip.data() + i * kernels.width + c; }
     // The strip of columns j to j + count - 1 of a, count <= width, the rest zero.
     void load(const Input& a, Index j, Index count);
+    // Rows 0 to first_rows - 1 of the strip's first count columns into columns j to
+    // j + count - 1 of a.
+    void store(const Output& a, Index j, Index count, Index first_rows);
     // Passes reflectors first, first + step, ... (count of them, reflector k's
     // vector reflector_at(k), its factor tau[k]) over the strip's columns from
     // column on.
