@@ -67,11 +67,11 @@ void prepare(const Input& a, double* w, Index ld, bool from_a)
 }
 
 // The zeros above w's diagonal where the factorization wrote (see
-// cholesky_square_columns).
+// cholesky_stripe_columns).
 void clear_band(Index n, double* w, Index ld)
 {
     for (Index j = 1; j < n; ++j)
-        std::fill(w + j * ld + std::max<Index>(0, j - cholesky_square_columns + 1), w + j * ld + j, 0.0);
+        std::fill(w + j * ld + std::max<Index>(0, j - cholesky_stripe_columns + 1), w + j * ld + j, 0.0);
 }
 
 // l = w (column-major, n x n), in the order of l's memory.

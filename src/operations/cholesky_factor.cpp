@@ -1,5 +1,6 @@
 #include "operations/cholesky_factor.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarnvell {
@@ -8,6 +9,9 @@ namespace operations {
 namespace {
 
 using Index = std::ptrdiff_t;
+
+// Diagonal blocks at most this wide go in stripes; wider ones split in halves.
+constexpr Index narrow_block_columns = 32;
 
 class Factorization {
 public:
@@ -73,8 +77,9 @@ private:
     // The lower triangle of the diagonal block of rows and columns c0 to c1 - 1.
     void diagonal_update(Index c0, Index c1, Index k0, Index k1)
     {
-        if (c1 - c0 <= cholesky_square_columns) {
-            subtract(c0, c1, c0, c1, k0, k1);
+        if (c1 - c0 <= narrow_block_columns) {
+            for (Index j = c0; j < c1; j += cholesky_stripe_columns)
+                subtract(j, c1, j, std::min(c1, j + cholesky_stripe_columns), k0, k1);
             return;
         }
         const Index middle = c0 + (c1 - c0) / 2;

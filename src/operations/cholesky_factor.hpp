@@ -26,10 +26,11 @@ namespace operations {
 // ranges split near their middle, on a multiple of it.
 constexpr std::ptrdiff_t cholesky_leaf_columns = kernels::cholesky_row_width;
 
-// Diagonal blocks of an update at most this wide take one product over the whole
-// square, whose upper part's results nothing reads: the factorization writes
-// above the diagonal only there, at (i, j) with j - i < cholesky_square_columns.
-constexpr std::ptrdiff_t cholesky_square_columns = 32;
+// The narrow diagonal blocks of an update go in stripes of this many columns, each
+// one product from the stripe's diagonal down, whose square's upper part nothing
+// reads: the factorization writes above the diagonal only there, at (i, j) with
+// j - i < cholesky_stripe_columns.
+constexpr std::ptrdiff_t cholesky_stripe_columns = 16;
 
 // Whether an n x n factorization runs products, which need a workspace.
 inline bool cholesky_runs_products(std::ptrdiff_t n) { return n > cholesky_leaf_columns; }
@@ -42,8 +43,9 @@ std::unique_ptr<kernels::GemmWorkspace> cholesky_workspace(std::ptrdiff_t n, con
 // Factors the n x n matrix whose column j is at w + j * ld (its lower triangle
 // read) in place: L in the lower triangle and true, or false at the first pivot
 // that is not greater than zero (or NaN), the matrix then partly factored. Above
-// the diagonal it writes only within cholesky_square_columns of it. products is a workspace of
-// cholesky_workspace for at least n, or null when !cholesky_runs_products(n).
+// the diagonal it writes only within cholesky_stripe_columns of it. products is a
+// workspace of cholesky_workspace for at least n, or null when
+// !cholesky_runs_products(n).
 bool factor_cholesky(std::ptrdiff_t n, double* w, std::ptrdiff_t ld, kernels::GemmWorkspace* products,
                      const kernels::EliminationKernels& elimination);
 
