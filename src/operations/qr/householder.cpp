@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace tarnvell {
 namespace operations {
@@ -16,6 +17,9 @@ kernels::Reflector reflector_of(const Input& w, Index k)
 }
 
 InputVector as_input(const OutputVector& v) { return {v.size, v.data, v.stride}; }
+
+// Doubles per 64-byte line.
+constexpr Index line = 64 / sizeof(double);
 
 } // namespace
 
@@ -40,7 +44,9 @@ double norm2(const double* x, Index n, Index stride)
 }
 
 Strips::Strips(const kernels::HouseholderKernels& kernels, Index rows)
-    : kernels(kernels), rows(rows), strip(static_cast<std::size_t>(rows * kernels.width))
+    : kernels(kernels), rows(rows), storage(static_cast<std::size_t>(rows * kernels.width + line)),
+      strip(storage.data() +
+            (line - reinterpret_cast<std::uintptr_t>(storage.data()) / sizeof(double) % line) % line)
 {}
 
 void Strips::load(const Input& a, Index j, Index count)
@@ -88,16 +94,16 @@ void Strips::reflect(const Reflectors& reflector_at, const InputVector& tau, Ind
         }
         const kernels::Reflector r = reflector_at(k);
         if (!dotted)
-            kernels.dot(strip.data(), rows, r, column, dots);
+            kernels.dot(strip, rows, r, column, dots);
         // Two reflectors in one store of the strip where both pass.
         const Index after = passes(t + 1) ? t + 2 : t + 1;
         dotted = passes(after);
         const kernels::Reflector next = dotted ? reflector_at(first + after * step) : r;
         if (after == t + 2)
-            kernels.reflect_two(strip.data(), rows, r, tau[k], reflector_at(k + step), tau[k + step],
+            kernels.reflect_two(strip, rows, r, tau[k], reflector_at(k + step), tau[k + step],
                                 dotted ? &next : nullptr, column, dots);
         else
-            kernels.reflect(strip.data(), rows, r, tau[k], dotted ? &next : nullptr, column, dots);
+            kernels.reflect(strip, rows, r, tau[k], dotted ? &next : nullptr, column, dots);
         t = after;
     }
 }
