@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "operations/qr.hpp"
 #include "support/bits.hpp"
 
 #if defined(EXACTNESS_C_INTERFACE)
@@ -241,28 +240,21 @@ TEST(ExactnessDocument, WorkedExamples)
         EXPECT_TRUE(same_bits_as(z[static_cast<std::size_t>(i)], values["z[" + std::to_string(i) + "]"]))
             << "z[" << i << "]";
     }
-#endif
 
     // The QR factorization of M is QR and tau.
-    {
-        namespace ops = tarnvell::operations;
-        const tarnvell::Matrix m = matrix_named(values, "M", 3, 2),
-                               documented_qr = matrix_named(values, "QR", 3, 2);
-        double operand[6], qr[6], tau[2];
-        for (int j = 0; j < 2; ++j)
-            for (int i = 0; i < 3; ++i)
-                operand[i + 3 * j] = m(i, j);
-        ASSERT_EQ(ops::qr_factor({1, ops::Input::strided(3, 2, operand, 1, 3), 0},
-                                 {1, ops::Output::strided(3, 2, qr, 1, 3), 0},
-                                 {1, ops::Output::strided(2, 1, tau, 1, 0), 0}),
-                  ops::Outcome::ok);
-        for (int j = 0; j < 2; ++j) {
-            EXPECT_TRUE(same_bits_as(tau[j], values["tau[" + std::to_string(j) + "]"])) << "tau[" << j << "]";
-            for (int i = 0; i < 3; ++i)
-                EXPECT_TRUE(same_bits_as(qr[i + 3 * j], documented_qr(i, j)))
-                    << "QR(" << i << "," << j << ")";
-        }
+    const tarnvell::Matrix m = matrix_named(values, "M", 3, 2),
+                           documented_qr = matrix_named(values, "QR", 3, 2);
+    double m_by_columns[6], qr[6], tau[2];
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 3; ++i)
+            m_by_columns[i + 3 * j] = m(i, j);
+    ASSERT_EQ(tarnvell_qr(1, 3, 2, m_by_columns, 0, 1, 3, qr, 0, 1, 3, tau, 0), TARNVELL_OK);
+    for (int j = 0; j < 2; ++j) {
+        EXPECT_TRUE(same_bits_as(tau[j], values["tau[" + std::to_string(j) + "]"])) << "tau[" << j << "]";
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(same_bits_as(qr[i + 3 * j], documented_qr(i, j))) << "QR(" << i << "," << j << ")";
     }
+#endif
 }
 
 } // namespace
