@@ -1,8 +1,9 @@
 // The block of the module's memory that a call copies its operands into, followed
-// by room for its result. Calls of up to KEPT_DOUBLES doubles share one block kept
-// for the module's life, so small calls allocate nothing; a larger call takes a
-// block of its own, which release() frees. A call runs no code of its caller's
-// while it holds a block, so no two calls share the kept one at once.
+// by room for its result. Calls of up to the kept block's doubles share that one,
+// a static block of the module's (module/kept_block.cpp), so small calls allocate
+// nothing; a larger call takes a block of its own, which release() frees. A call
+// runs no code of its caller's while it holds a block, so no two calls share the
+// kept one at once.
 //
 // The memory may grow at any allocation, the C interface's included, which
 // replaces wasm.HEAPF64: put() and get() read it afresh.
@@ -14,9 +15,6 @@ import { copyInto, MAX_DOUBLES } from "./operands.js";
 // imported binding it does not, and the copy loops then take half the time.
 const wasm = imported;
 
-// 8 KiB: the operands and result of a 16 x 16 product, inverse or system.
-const KEPT_DOUBLES = 1024;
-
 function allocate(doubles) {
     if (doubles > MAX_DOUBLES)
         fail(OUT_OF_MEMORY);
@@ -26,12 +24,23 @@ function allocate(doubles) {
     return block;
 }
 
-const kept = allocate(KEPT_DOUBLES);
+// The kept block's address and size, read from the module by the first call.
+let kept = 0;
+let keptDoubles = 0;
+
+function keep() {
+    kept = wasm._tarnvell_module_kept_block();
+    keptDoubles = wasm._tarnvell_module_kept_doubles();
+}
 
 /** The address of a block of doubles doubles, at least one; throws out-of-memory
  *  when the allocator cannot give one, leaving the module as it was. Every block
  *  taken must be released, whatever throws meanwhile. */
-export const take = (doubles) => (doubles <= KEPT_DOUBLES ? kept : allocate(doubles));
+export function take(doubles) {
+    if (kept === 0)
+        keep();
+    return doubles > keptDoubles ? allocate(doubles) : kept;
+}
 
 /** Gives back a block that take() gave. */
 export function release(block) {
@@ -65,3 +74,21 @@ export function get(out, address, length) {
 
 /** The double in the module's memory at the address. */
 export const getOne = (address) => wasm.HEAPF64[address >>> 3];
+
+/** The int in the module's memory at the address. */
+export const getInt = (address) => wasm.HEAP32[address >>> 2];
+
+/** Copies the length ints of the Int32Array x to the module's memory at the
+ *  address. */
+export function putInts(x, length, address) {
+    const heap = wasm.HEAP32, at = address >>> 2;
+    for (let k = 0; k < length; ++k)
+        heap[at + k] = x[k];
+}
+
+/** The length ints of the module's memory at the address, in a new Int32Array. */
+export const getInts = (address, length) => wasm.HEAP32.slice(address >>> 2, (address >>> 2) + length);
+
+/** The length doubles of the module's memory at the address, in a new
+ *  Float64Array. */
+export const getNew = (address, length) => wasm.HEAPF64.slice(address >>> 3, (address >>> 3) + length);

@@ -5,7 +5,7 @@
 // or detach another operand's buffer. Typed arrays are measured and written with
 // the built-in methods of %TypedArray%.prototype, which run no code of the
 // caller's: an own `length`, or a subclass's `set`, is ignored.
-import { fail, SIZES, TOO_LARGE } from "./errors.js";
+import { fail, NOT_SQUARE, SIZES, TOO_LARGE } from "./errors.js";
 
 // The largest size, and the most doubles in one array, that the library's int sizes
 // and the module's 32-bit addresses allow.
@@ -20,6 +20,12 @@ const { at, fill, set } = typedArrayPrototype;
 
 /** True when x is a Float64Array (of this realm or another, or a subclass's). */
 export const isFloat64Array = (x) => tagOf.call(x) === "Float64Array";
+
+/** True when x is an Int32Array (of this realm or another, or a subclass's). */
+export const isInt32Array = (x) => tagOf.call(x) === "Int32Array";
+
+/** The number of ints in the Int32Array x, as the built-in getter gives it. */
+export const lengthOfInts = (x) => lengthOf.call(x);
 
 // The number of doubles in the Float64Array x, what + field in messages (built
 // only on failure, as are all of this file's). A view of a detached buffer, or
@@ -37,31 +43,75 @@ function lengthOfArray(x, what, field) {
     return length;
 }
 
-const notMatrix = (what) => new TypeError(`${what} is not a matrix { rows, cols, data: Float64Array }`);
+// What x is, for messages: a typed array by its type ("a Float32Array"), anything
+// else by typeof.
+function describe(x) {
+    const tag = tagOf.call(x);
+    if (tag !== undefined)
+        return `${/^[AEIOU]/.test(tag) ? "an" : "a"} ${tag}`;
+    if (x === null || x === undefined)
+        return String(x);
+    if (Array.isArray(x))
+        return "an Array";
+    return typeof x === "object" ? "an object" : `a ${typeof x}`;
+}
+const notMatrix = (what, m) =>
+    new TypeError(`${what} is not a matrix { rows, cols, data: Float64Array }: it is ${describe(m)}`);
+const notFloat64Array = (what, x) => new TypeError(`${what} is ${describe(x)}, not a Float64Array`);
 const isObject = (m) => typeof m === "object" && m !== null;
+// An array or a typed array, which a matrix is not: told apart only once a matrix
+// operand's checks failed.
+const isArray = (m) => Array.isArray(m) || tagOf.call(m) !== undefined;
 
-/** A matrix operand's shape and data, read once and checked. */
+// True when an operand's order says it is stored by rows, false for by columns
+// (the default), which the C interface's strided functions read in place.
+function byRows(order, what) {
+    if (order === undefined || order === "column")
+        return false;
+    if (order === "row")
+        return true;
+    throw new TypeError(`${what}.order is neither "column" nor "row": ${String(order)}`);
+}
+
+/** A matrix operand's shape, data and order, read once and checked, with the
+ *  distances in doubles between its consecutive rows and columns (rowStride,
+ *  colStride). */
 export class Matrix {
     constructor(m, what) {
         if (!isObject(m))
-            throw notMatrix(what);
+            throw notMatrix(what, m);
         this.rows = m.rows;
         this.cols = m.cols;
         this.data = m.data;
-        checkMatrix(this.rows, this.cols, this.data, what);
+        const order = m.order;
+        checkMatrix(m, this.rows, this.cols, this.data, what);
+        const rows = byRows(order, what);
+        this.rowStride = rows ? this.cols : 1;
+        this.colStride = rows ? 1 : this.rows;
     }
 }
 
-/** The operands of a product or a system: the matrix a, rows x cols of left,
- *  and the right side b, rightRows x rightCols of right, a matrix or a vector
- *  (one column). Both are read before either is checked. */
+/** A square matrix operand, read once and checked; "not-square" otherwise. */
+export function squareOperand(a, what = "a") {
+    const x = new Matrix(a, what);
+    if (x.rows !== x.cols)
+        fail(NOT_SQUARE);
+    return x;
+}
+
+/** The operands of a product or a system: the matrix a, rows x cols of left with
+ *  strides (rowStride, colStride), and the right side b, rightRows x rightCols of
+ *  right with strides (rightRowStride, rightColStride), a matrix or a vector (one
+ *  column). Both are read before either is checked. */
 export class Pair {
     constructor(a, b) {
         if (!isObject(a))
-            throw notMatrix("a");
+            throw notMatrix("a", a);
         this.rows = a.rows;
         this.cols = a.cols;
         this.left = a.data;
+        const order = a.order;
+        let rightOrder;
         this.vector = isFloat64Array(b);
         if (this.vector) {
             this.rightRows = 0;
@@ -69,16 +119,23 @@ export class Pair {
             this.right = b;
         } else {
             if (!isObject(b))
-                throw notMatrix("b");
+                throw notMatrix("b", b);
             this.rightRows = b.rows;
             this.rightCols = b.cols;
             this.right = b.data;
+            rightOrder = b.order;
         }
-        checkMatrix(this.rows, this.cols, this.left, "a");
+        checkMatrix(a, this.rows, this.cols, this.left, "a");
+        const rows = byRows(order, "a");
+        this.rowStride = rows ? this.cols : 1;
+        this.colStride = rows ? 1 : this.rows;
         if (this.vector)
             this.rightRows = checkVector(b, "b");
         else
-            checkMatrix(this.rightRows, this.rightCols, this.right, "b");
+            checkMatrix(b, this.rightRows, this.rightCols, this.right, "b");
+        const rightRows = byRows(rightOrder, "b");
+        this.rightRowStride = rightRows ? this.rightCols : 1;
+        this.rightColStride = rightRows ? 1 : this.rightRows;
     }
 }
 
@@ -96,17 +153,19 @@ export function checkSize(value, what, field = "") {
 const isSize = (value) => Number.isInteger(value) && value >= 0 && value <= INT_MAX;
 const isWhole = (length) => length > 0 && length <= MAX_DOUBLES;
 
-// Throws unless rows, cols and data, read from one matrix, describe one: data a
+// Throws unless rows, cols and data, read from the matrix m, describe one: data a
 // Float64Array of rows * cols doubles.
-function checkMatrix(rows, cols, data, what) {
+function checkMatrix(m, rows, cols, data, what) {
     if (!(isFloat64Array(data) && isSize(rows) && isSize(cols) && lengthOf.call(data) === rows * cols &&
           isWhole(rows * cols)))
-        checkMatrixFully(rows, cols, data, what);
+        checkMatrixFully(m, rows, cols, data, what);
 }
 
-function checkMatrixFully(rows, cols, data, what) {
+function checkMatrixFully(m, rows, cols, data, what) {
+    if (isArray(m))
+        throw notMatrix(what, m);
     if (!isFloat64Array(data))
-        throw notMatrix(what);
+        throw notFloat64Array(`${what}.data`, data);
     checkSize(rows, what, ".rows");
     checkSize(cols, what, ".cols");
     const length = lengthOfArray(data, what, ".data");
@@ -128,7 +187,7 @@ export function checkVector(x, what) {
 
 function checkVectorFully(x, what) {
     if (!isFloat64Array(x))
-        throw new TypeError(`${what} is not a vector (a Float64Array)`);
+        throw notFloat64Array(what, x);
     const length = lengthOfArray(x, what, "");
     if (length > MAX_DOUBLES)
         fail(TOO_LARGE);
@@ -150,7 +209,7 @@ export function checkOut(out, length) {
 
 function checkOutFully(out, length) {
     if (!isFloat64Array(out))
-        throw new TypeError("out is not a Float64Array");
+        throw notFloat64Array("out", out);
     if (lengthOfArray(out, "out", "") !== length)
         fail(SIZES);
 }

@@ -4,8 +4,8 @@
 // (installed in TOOLS by npm ci, as run.mjs takes them): each repetition (default
 // 7) runs every case once, each case repeating its call for 0.3 s. A build
 // without a function leaves out its cases. Prints per case the median and range of
-// the nanoseconds per call, then ml-matrix's time over each build's, taken within
-// each repetition.
+// the nanoseconds per call, then ml-matrix's time over each build's and the after
+// build's time over the before build's, taken within each repetition.
 import { createRequire } from "node:module";
 import os from "node:os";
 import path from "node:path";
@@ -13,7 +13,12 @@ import { pathToFileURL } from "node:url";
 
 const [beforeDir, afterDir, tools, repetitionsText] = process.argv.slice(2);
 const repetitions = Number(repetitionsText || 7);
-const load = (folder) => import(pathToFileURL(path.join(path.resolve(folder), "index.js")).href);
+// A build's package, initialized when it has init() (those before it loaded on import).
+async function load(folder) {
+    const tarnvell = await import(pathToFileURL(path.join(path.resolve(folder), "index.js")).href);
+    await tarnvell.init?.();
+    return tarnvell;
+}
 const builds = [["before", await load(beforeDir)], ["after", await load(afterDir)]];
 const require = createRequire(path.join(path.resolve(tools), "package.json"));
 const { Matrix, inverse: mlInverse } = require("ml-matrix");
@@ -50,6 +55,7 @@ function secondsPerCall(call, minSeconds) {
 }
 
 const a = operand(4, 3), b = operand(4, 4), out = new Float64Array(16);
+const x = operand(4, 5).data.subarray(0, 4), outX = new Float64Array(4);
 const mlA = mlOperand(a), mlB = mlOperand(b);
 const glA = mat4.clone(a.data), glB = mat4.clone(b.data), glOut = mat4.create();
 const batch = new Float64Array(16 * 1000);
@@ -65,6 +71,8 @@ for (const [build, t] of builds) {
         ["inverse", () => (checksum += t.inverse(a).data[1]), 1],
         ["inverseInto", () => (checksum += t.inverseInto(a, out)[1]), 1],
         ["inverseMany of 1000, per matrix", () => (checksum += t.inverseMany(4, batch)[1]), 1000],
+        ["solve", () => (checksum += t.solve(a, x)[1]), 1],
+        ["solveInto", () => (checksum += t.solveInto(a, x, outX)[1]), 1],
     ];
     for (const [name, call, perCall] of calls)
         if (typeof t[name.split(" ")[0]] === "function")
@@ -93,4 +101,10 @@ for (const [peer, names] of [["ml-matrix: mmul", ["multiply", "multiplyInto"]],
     for (const [build] of builds)
         for (const name of names.map((n) => `${build}: ${n}`).filter((n) => times.has(n)))
             console.log(`${peer} / ${name} | ${range(times.get(peer).map((t, r) => t / times.get(name)[r]), 2)}`);
+console.log("after / before | median | min | max");
+for (const [name] of cases.filter(([name]) => name.startsWith("before: "))) {
+    const call = name.slice("before: ".length), after = times.get(`after: ${call}`);
+    if (after)
+        console.log(`${call} | ${range(after.map((t, r) => t / times.get(name)[r]), 2)}`);
+}
 console.log(`checksum ${checksum}`);

@@ -14,6 +14,7 @@ import { pathToFileURL } from "node:url";
 const [packageDir, inModulePath, tools, repetitionsText] = process.argv.slice(2);
 const repetitions = Number(repetitionsText || 7);
 const tarnvell = await import(pathToFileURL(path.join(packageDir, "index.js")).href);
+await tarnvell.init();
 const inModule = await (await import(pathToFileURL(path.resolve(inModulePath)).href)).default();
 const require = createRequire(path.join(path.resolve(tools), "package.json"));
 const { Matrix, inverse: mlInverse } = require("ml-matrix");

@@ -67,12 +67,13 @@ test("failures: the code and the C interface's message", () => {
 });
 
 test("each status of the C interface: its code and the module's message", () => {
-    const codes = ["singular", "not-square", "sizes", "too-large", "out-of-memory", "internal-error"];
-    const original = wasm._tarnvell_inverse;
+    const codes = ["singular", "not-square", "sizes", "too-large", "out-of-memory", "internal-error",
+                   "not-positive-definite", "rank-deficient"];
+    const original = wasm._tarnvell_inverse_strided;
     try {
         codes.forEach((code, k) => {
             const status = k + 1;
-            wasm._tarnvell_inverse = () => status;
+            wasm._tarnvell_inverse_strided = () => status;
             assert.throws(() => inverse(square), (error) => {
                 assert.ok(error instanceof TarnvellError, code);
                 assert.equal(error.code, code);
@@ -81,7 +82,7 @@ test("each status of the C interface: its code and the module's message", () => 
             });
         });
     } finally {
-        wasm._tarnvell_inverse = original;
+        wasm._tarnvell_inverse_strided = original;
     }
 });
 
@@ -118,4 +119,31 @@ test("values that are not matrices or vectors: TypeError", () => {
         ["fromRows of a matrix", () => fromRows(square)],
     ])
         assert.throws(call, TypeError, what);
+});
+
+test("a typed array of another type: a TypeError naming its type", () => {
+    const single = new Float32Array(2);
+    for (const [what, call, message] of [
+        ["a matrix's data", () => inverse({ rows: 1, cols: 2, data: single }), "a.data is a Float32Array, not a Float64Array"],
+        ["a right side's data", () => solve(square, { rows: 2, cols: 1, data: single }),
+         "b.data is a Float32Array, not a Float64Array"],
+        ["a vector", () => dot(v2, new Int32Array(2)), "y is an Int32Array, not a Float64Array"],
+        ["out", () => inverseInto(square, single), "out is a Float32Array, not a Float64Array"],
+        ["batched data", () => inverseMany(1, [1]), "data is an Array, not a Float64Array"],
+        ["not a matrix", () => inverse(v2), "a is not a matrix { rows, cols, data: Float64Array }: it is a Float64Array"],
+    ])
+        assert.throws(call, { name: "TypeError", message }, what);
+});
+
+test("a batched call's failure: the first failing matrix's index", () => {
+    const batch = (...matrices) => new Float64Array(matrices.flatMap((m) => [...m.data]));
+    for (const [what, call, index] of [
+        ["inverseMany, the third of four", () => inverseMany(2, batch(square, square, singular, singular)), 2],
+        ["inverseMany, the first", () => inverseMany(2, batch(singular, square)), 0],
+        ["solveMany, the second of three", () => solveMany(2, batch(square, singular, square), new Float64Array(6)), 1],
+    ])
+        assert.throws(call, (error) => error instanceof TarnvellError && error.code === "singular" &&
+                                       error.index === index && error.message === messages.singular, what);
+    assert.throws(() => inverse(singular), (error) => error.code === "singular" && !("index" in error));
+    assert.throws(() => inverseMany(2, new Float64Array(3)), (error) => error.code === "sizes" && !("index" in error));
 });

@@ -1,6 +1,6 @@
 // The package under test, imported from the folder that TARNVELL_PACKAGE_DIR names
-// (the build's js/package), and the allocator's count of bytes in use in the very
-// module instance the package calls.
+// (the build's js/package) and initialized, and the allocator's count of bytes in
+// use in the very module instance the package calls.
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
@@ -10,6 +10,7 @@ if (!folder)
 const file = (name) => pathToFileURL(path.join(folder, name)).href;
 
 export const tarnvell = await import(file("index.js"));
+await tarnvell.init();
 export const { wasm } = await import(file("module.js"));
 export const bytesInUse = () => wasm._tarnvell_module_bytes_in_use();
 
