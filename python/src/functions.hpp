@@ -14,7 +14,7 @@ namespace py = pybind11;
 
 py::object matmul(py::handle a, py::handle b);
 py::object inv(py::handle a);
-py::object solve(py::handle a, py::handle b);
+py::object solve_by_inverse(py::handle a, py::handle b);
 py::object dot(py::handle x, py::handle y);
 py::object norm(py::handle x);
 py::object cosine(py::handle x, py::handle y);

@@ -58,7 +58,7 @@ std::string shape_text(const py::array& array)
 
 std::ptrdiff_t element_stride(const py::array& array, py::ssize_t d)
 {
-    return array.shape(d) > 1 ? array.strides(d) / static_cast<py::ssize_t>(sizeof(double)) : 0;
+    return array.shape(d) > 1 ? array.strides(d) / array.itemsize() : 0;
 }
 
 const double* operand_data(const py::array& array) { return static_cast<const double*>(array.data()); }

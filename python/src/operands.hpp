@@ -24,8 +24,8 @@ py::array operand_array(py::handle object, const char* function, const char* nam
 // The shape as numpy writes a tuple: "(2, 3)", "(3,)", "()".
 std::string shape_text(const py::array& array);
 
-// Dimension d's stride in doubles, 0 for a dimension of one element (whose stride
-// numpy leaves unspecified).
+// Dimension d's stride in elements (doubles, or the pivots' ints), 0 for a
+// dimension of one element (whose stride numpy leaves unspecified).
 std::ptrdiff_t element_stride(const py::array& array, py::ssize_t d);
 
 const double* operand_data(const py::array& array);

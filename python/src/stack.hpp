@@ -18,11 +18,11 @@ namespace tarnvell_python {
 
 namespace py = pybind11;
 
-// The arrays of a call: its operands and its result, at most three.
-constexpr std::size_t max_arrays = 3;
+// The arrays of a call: its operands and its results, at most four.
+constexpr std::size_t max_arrays = 4;
 
 // The broadcast stack of a call's arrays: its shape, and each array's strides in
-// doubles along it (0 where the array has no such dimension or one of extent 1,
+// elements along it (0 where the array has no such dimension or one of extent 1,
 // which repeats its matrix).
 struct Stack {
     std::vector<py::ssize_t> shape;

@@ -12,7 +12,7 @@ import pytest
 
 import tarnvell
 
-FUNCTIONS = ["matmul", "inv", "solve", "dot", "norm", "cosine"]
+FUNCTIONS = ["matmul", "inv", "solve", "solve_by_inverse", "dot", "norm", "cosine"]
 
 
 def test_installed_version_is_the_library_version():
