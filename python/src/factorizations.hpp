@@ -23,9 +23,11 @@ py::object cholesky(py::handle a, bool upper);
 
 // Householder QR (qr.cpp). qr_raw: (h, tau) as numpy.linalg.qr's mode "raw" gives
 // them, h (..., n, m) holding the m x n compact form by columns. qr_q: the first
-// `columns` columns of Q for such an (h, tau). lstsq: (x, residuals) of a 2-D a.
+// `columns` columns of Q for such an (h, tau); qr_r: R's first `rows` rows.
+// lstsq: (x, residuals) of a 2-D a.
 py::tuple qr_raw(py::handle a);
 py::object qr_q(py::handle h, py::handle tau, py::ssize_t columns);
+py::object qr_r(py::handle h, py::ssize_t rows);
 py::tuple lstsq(py::handle a, py::handle b);
 
 } // namespace tarnvell_python

@@ -32,6 +32,7 @@ PYBIND11_MODULE(_tarnvell, m)
     m.def("cholesky", &tarnvell_python::cholesky);
     m.def("qr_raw", &tarnvell_python::qr_raw);
     m.def("qr_q", &tarnvell_python::qr_q);
+    m.def("qr_r", &tarnvell_python::qr_r);
     m.def("lstsq", &tarnvell_python::lstsq);
     m.def("dot", &tarnvell_python::dot);
     m.def("norm", &tarnvell_python::norm);

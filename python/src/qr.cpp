@@ -113,6 +113,38 @@ py::object qr_q(py::handle h_object, py::handle tau_object, py::ssize_t columns)
     return std::move(q);
 }
 
+py::object qr_r(py::handle h_object, py::ssize_t rows)
+{
+    const py::array h = operand_array(h_object, "qr", "h");
+    if (h.ndim() < 2 || rows < 0 || rows > h.shape(h.ndim() - 1))
+        throw py::value_error("qr: h of shape " + shape_text(h) +
+                              " is no factorization in numpy's raw form of " + std::to_string(rows) +
+                              " rows or more");
+    const py::ssize_t n = h.shape(h.ndim() - 2);
+    std::vector<py::ssize_t> r_shape = stack_shape(h);
+    r_shape.insert(r_shape.end(), {rows, n});
+    py::array_t<double> r = new_result(r_shape);
+    if (r.size() == 0)
+        return std::move(r);
+    // R on and above the diagonal of h's matrices transposed, +0.0 below it.
+    Stack stack = stack_of(h);
+    stack.add(r, 2);
+    const MatrixStrides hs = compact_strides(h), rs = matrix_strides(r);
+    const double* const h_data = operand_data(h);
+    double* const r_data = r.mutable_data();
+    for_each_run(stack, [&](const Run& run) {
+        for (int t = 0; t < run.count; ++t) {
+            const double* const from = h_data + run.offset[0] + t * run.step[0];
+            double* const to = r_data + run.offset[1] + t * run.step[1];
+            for (py::ssize_t i = 0; i < rows; ++i)
+                for (py::ssize_t j = 0; j < n; ++j)
+                    to[i * rs.row + j * rs.col] = j >= i ? from[i * hs.row + j * hs.col] : 0.0;
+        }
+        return TARNVELL_OK;
+    });
+    return std::move(r);
+}
+
 py::tuple lstsq(py::handle a_object, py::handle b_object)
 {
     const py::array a = operand_array(a_object, "lstsq", "a");

@@ -240,7 +240,7 @@ def qr(a, mode="reduced"):
         return h, tau
     m, n = h.shape[-1], h.shape[-2]
     rows = m if mode == "complete" else min(m, n)
-    r = _np.ascontiguousarray(_np.triu(_np.swapaxes(h, -1, -2)[..., :rows, :]))
+    r = _tarnvell.qr_r(h, rows)
     if mode == "r":
         return r
     return _QRResult(_tarnvell.qr_q(h, tau, rows), r)
