@@ -13,6 +13,9 @@ void add_eigen_products();
 void add_tarnvell_inverse();
 void add_openblas_inverse();
 void add_eigen_inverse();
+void add_tarnvell_lu();
+void add_openblas_lu();
+void add_eigen_lu();
 void add_tarnvell_small();
 void add_eigen_small();
 void add_machine_limit();
@@ -33,6 +36,7 @@ inline void register_implementations()
     add_reference_products();
     add_tarnvell_inverse();
     add_tarnvell_small();
+    add_tarnvell_lu();
 #if defined(TARNVELL_BENCH_MACHINE_LIMIT)
     add_machine_limit();
 #endif
@@ -42,11 +46,13 @@ inline void register_implementations()
 #endif
 #if defined(TARNVELL_BENCH_LAPACKE)
     add_openblas_inverse();
+    add_openblas_lu();
 #endif
 #if defined(TARNVELL_BENCH_EIGEN)
     add_eigen_products();
     add_eigen_inverse();
     add_eigen_small();
+    add_eigen_lu();
 #endif
 }
 
