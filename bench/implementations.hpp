@@ -16,6 +16,8 @@ void add_eigen_inverse();
 void add_tarnvell_lu();
 void add_openblas_lu();
 void add_eigen_lu();
+void add_tarnvell_cholesky();
+void add_openblas_cholesky();
 void add_tarnvell_small();
 void add_eigen_small();
 void add_machine_limit();
@@ -35,6 +37,7 @@ inline void register_implementations()
     add_c_interface_products();
     add_reference_products();
     add_tarnvell_inverse();
+    add_tarnvell_cholesky();
     add_tarnvell_small();
     add_tarnvell_lu();
 #if defined(TARNVELL_BENCH_MACHINE_LIMIT)
@@ -47,6 +50,7 @@ inline void register_implementations()
 #if defined(TARNVELL_BENCH_LAPACKE)
     add_openblas_inverse();
     add_openblas_lu();
+    add_openblas_cholesky();
 #endif
 #if defined(TARNVELL_BENCH_EIGEN)
     add_eigen_products();

@@ -16,25 +16,10 @@
 #include <cstring>
 #include <string>
 
+#include "support/double_bits.hpp"
 #include "support/reference.hpp"
 
 namespace support {
-
-inline std::uint64_t bits_of(double x)
-{
-    std::uint64_t b;
-    std::memcpy(&b, &x, sizeof b);
-    return b;
-}
-
-inline bool same_bits(double a, double b) { return bits_of(a) == bits_of(b) || (std::isnan(a) && std::isnan(b)); }
-
-inline std::string hex(double x)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%a", x);
-    return text;
-}
 
 inline ::testing::AssertionResult same_bits_as(double got, double want)
 {
@@ -57,13 +42,13 @@ inline ::testing::AssertionResult same_bits_as(const tarnvell::Vector& got, cons
 inline ::testing::AssertionResult same_bits_as(const tarnvell::Matrix& got, const reference::Mat& want)
 {
     if (got.rows() != want.rows || got.cols() != want.cols)
-        return ::testing::AssertionFailure() << "shape " << got.rows() << "x" << got.cols() << ", want "
-                                             << want.rows << "x" << want.cols;
+        return ::testing::AssertionFailure()
+               << "shape " << got.rows() << "x" << got.cols() << ", want " << want.rows << "x" << want.cols;
     for (int j = 0; j < got.cols(); ++j)
         for (int i = 0; i < got.rows(); ++i)
             if (!same_bits(got(i, j), want.at(i, j)))
-                return ::testing::AssertionFailure() << "element (" << i << ", " << j << "): got " << hex(got(i, j))
-                                                     << ", want " << hex(want.at(i, j));
+                return ::testing::AssertionFailure() << "element (" << i << ", " << j << "): got "
+                                                     << hex(got(i, j)) << ", want " << hex(want.at(i, j));
     return ::testing::AssertionSuccess();
 }
 
