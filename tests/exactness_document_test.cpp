@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "operations/qr.hpp"
 #include "support/bits.hpp"
 
 using support::same_bits_as;
@@ -40,7 +42,7 @@ std::vector<std::string> worked_example_lines(const char* path)
 }
 
 // A number (decimal or hexadecimal floating point), a name such as s, b[0] or
-// W(1,0), or one of + - * / ( ).
+// W(1,0), a square root such as sqrt(s), or one of + - * / ( ).
 std::vector<std::string> tokens_of(const std::string& text)
 {
     std::vector<std::string> tokens;
@@ -120,6 +122,8 @@ private:
         }
         if (std::isdigit(static_cast<unsigned char>(token[0])))
             return std::strtod(token.c_str(), nullptr);
+        if (token.rfind("sqrt(", 0) == 0)
+            return std::sqrt(Expression(token.substr(5, token.size() - 6), values_).value());
         const auto found = values_.find(token);
         EXPECT_NE(found, values_.end()) << token << " has no value yet";
         return found == values_.end() ? 0.0 : found->second;
@@ -167,11 +171,11 @@ tarnvell::Vector vector_named(const Values& values, const std::string& name)
     return v;
 }
 
-tarnvell::Matrix matrix_named(const Values& values, const std::string& name, int n)
+tarnvell::Matrix matrix_named(const Values& values, const std::string& name, int rows, int cols)
 {
-    tarnvell::Matrix m(n, n);
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) {
+    tarnvell::Matrix m(rows, cols);
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j) {
             const auto found = values.find(name + "(" + std::to_string(i) + "," + std::to_string(j) + ")");
             EXPECT_NE(found, values.end()) << name << "(" << i << "," << j << ")";
             m(i, j) = found == values.end() ? 0.0 : found->second;
@@ -195,9 +199,9 @@ TEST(ExactnessDocument, WorkedExamples)
     // The inverse of A is R, and A x = b solves to x.
     const tarnvell::Vector b = vector_named(values, "b");
     ASSERT_EQ(b.size(), 2);
-    const tarnvell::Matrix a = matrix_named(values, "A", b.size());
+    const tarnvell::Matrix a = matrix_named(values, "A", b.size(), b.size());
     const tarnvell::Matrix inverse = ~a;
-    const tarnvell::Matrix documented = matrix_named(values, "R", b.size());
+    const tarnvell::Matrix documented = matrix_named(values, "R", b.size(), b.size());
     for (int i = 0; i < b.size(); ++i)
         for (int j = 0; j < b.size(); ++j)
             EXPECT_TRUE(same_bits_as(inverse(i, j), documented(i, j))) << "R(" << i << "," << j << ")";
@@ -206,6 +210,24 @@ TEST(ExactnessDocument, WorkedExamples)
     ASSERT_EQ(solution.size(), b.size());
     for (int i = 0; i < b.size(); ++i)
         EXPECT_TRUE(same_bits_as(x[i], solution[i])) << "x[" << i << "]";
+
+    // The QR factorization of M is QR and tau.
+    namespace ops = tarnvell::operations;
+    const tarnvell::Matrix m = matrix_named(values, "M", 3, 2),
+                           documented_qr = matrix_named(values, "QR", 3, 2);
+    double operand[6], qr[6], tau[2];
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 3; ++i)
+            operand[i + 3 * j] = m(i, j);
+    ASSERT_EQ(ops::qr_factor({1, ops::Input::strided(3, 2, operand, 1, 3), 0},
+                             {1, ops::Output::strided(3, 2, qr, 1, 3), 0},
+                             {1, ops::Output::strided(2, 1, tau, 1, 0), 0}),
+              ops::Outcome::ok);
+    for (int j = 0; j < 2; ++j) {
+        EXPECT_TRUE(same_bits_as(tau[j], values["tau[" + std::to_string(j) + "]"])) << "tau[" << j << "]";
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(same_bits_as(qr[i + 3 * j], documented_qr(i, j))) << "QR(" << i << "," << j << ")";
+    }
 }
 
 } // namespace

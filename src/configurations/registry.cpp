@@ -18,6 +18,7 @@ kernels::KernelTable table_of(const Listed& listed, const Configuration& c)
     table.gemv = c.kernels.gemv;
     table.elementwise = *c.kernels.elementwise;
     table.elimination = *c.kernels.elimination;
+    table.householder = *c.kernels.householder;
     table.small_product = c.kernels.small_product;
     table.settings = c.settings;
     return table;

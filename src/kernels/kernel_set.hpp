@@ -11,6 +11,7 @@
 #include "kernels/elimination.hpp"
 #include "kernels/gemm.hpp"
 #include "kernels/gemv.hpp"
+#include "kernels/householder.hpp"
 #include "kernels/instructions.hpp"
 #include "kernels/small_shapes.hpp"
 
@@ -30,6 +31,7 @@ struct KernelSet {
     GemvKernel gemv = nullptr;
     const ElementwiseKernels* elementwise = nullptr;
     const EliminationKernels* elimination = nullptr;
+    const HouseholderKernels* householder = nullptr;
     SmallProduct small_product = nullptr;
 };
 

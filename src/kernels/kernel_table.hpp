@@ -10,6 +10,7 @@
 #include "kernels/elimination.hpp"
 #include "kernels/gemm.hpp"
 #include "kernels/gemv.hpp"
+#include "kernels/householder.hpp"
 #include "kernels/settings.hpp"
 #include "kernels/small_shapes.hpp"
 
@@ -24,6 +25,7 @@ struct KernelTable {
     GemvKernel gemv = nullptr;
     ElementwiseKernels elementwise;
     EliminationKernels elimination;
+    HouseholderKernels householder;
     SmallProduct small_product = nullptr;
     Settings settings;
 };

@@ -12,6 +12,7 @@ constexpr KernelSet kernel_set = [] {
     set.tile = &tile_24x8;
     set.elementwise = &elementwise;
     set.elimination = &elimination;
+    set.householder = &householder;
     set.small_product = small_product;
     return set;
 }();

@@ -16,6 +16,7 @@ namespace avx512 {
 extern const GemmTile tile_24x8;
 extern const ElementwiseKernels elementwise;
 extern const EliminationKernels elimination;
+extern const HouseholderKernels householder;
 void small_product(std::ptrdiff_t m, std::ptrdiff_t n, std::ptrdiff_t k, const double* const* a,
                    const double* const* b, double* const* c);
 

@@ -11,6 +11,7 @@ constexpr KernelSet kernel_set = [] {
     set.gemv = gemv;
     set.elementwise = &elementwise;
     set.elimination = &elimination;
+    set.householder = &householder;
     set.small_product = small_product;
     return set;
 }();

@@ -15,6 +15,7 @@ extern const GemmTile tile_4x4;
 void gemv(std::ptrdiff_t rows, std::ptrdiff_t cols, const double* const* columns, const double* v, double* y);
 extern const ElementwiseKernels elementwise;
 extern const EliminationKernels elimination;
+extern const HouseholderKernels householder;
 void small_product(std::ptrdiff_t m, std::ptrdiff_t n, std::ptrdiff_t k, const double* const* a,
                    const double* const* b, double* const* c);
 
