@@ -68,7 +68,33 @@ def det(a):
     return d
 
 
-def slogdet(a, log=math.log):
+LOG_COEFFICIENTS = [float.fromhex(c) for c in (
+    "0x1.5555555555593p-1", "0x1.999999997fa04p-2", "0x1.2492494229359p-2", "0x1.c71c51d8e78afp-3",
+    "0x1.7466496cb03dep-3", "0x1.39a09d078c69fp-3", "0x1.2f112df3e5244p-3")]
+LN2_HIGH, LN2_LOW = float.fromhex("0x1.62e42feep-1"), float.fromhex("0x1.a39ef35793c76p-33")
+SQRT2_ABOVE = float.fromhex("0x1.6a09e667f3bcdp+0")
+
+
+def log(x):
+    """The library's natural logarithm of a positive finite or infinite x."""
+    if x == math.inf:
+        return x
+    m, e = math.frexp(x)  # exact, subnormals included: x = m * 2^e, m in [0.5, 1)
+    m, e = m * 2, e - 1
+    if m >= SQRT2_ABOVE:
+        m, e = m * 0.5, e + 1
+    f = m - 1
+    t = f / (2 + f)
+    z = t * t
+    r = LOG_COEFFICIENTS[-1]
+    for c in reversed(LOG_COEFFICIENTS[:-1]):
+        r = c + z * r
+    r = z * r
+    h = 0.5 * f * f
+    return e * LN2_HIGH - ((h - (t * (h + r) + e * LN2_LOW)) - f)
+
+
+def slogdet(a, log=log):
     """(sign, logabsdet) with the logarithm `log`, and the terms log(|u|) added."""
     w, pivots = lu_factor(a)
     sign, logabsdet, terms = pivots_sign(pivots), 0.0, []

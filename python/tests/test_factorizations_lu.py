@@ -58,25 +58,27 @@ def test_lu_factor_det_and_solve_have_the_documented_bits(n, kind):
                 assert_same_bits(x, want, where)
 
 
-def ulp(x):
-    return math.ulp(x) if math.isfinite(x) else 0.0
-
-
 @pytest.mark.parametrize("n, kind", CASES)
-def test_slogdet_sign_bits_and_logarithm_within_its_accuracy(n, kind):
-    # The library's logarithm is its own (about 1 ulp): each term may differ from
-    # math.log's by that, and each partial sum round to a neighbour.
+def test_slogdet_has_the_documented_bits(n, kind):
     a = matrix((n, n), kind)
-    sign, logabsdet, terms = ref.slogdet(a)
-    partial = np.cumsum(terms) if terms else np.zeros(0)
-    allowed = 2 * sum(ulp(t) + ulp(s) for t, s in zip(terms, partial)) + ulp(logabsdet)
+    sign, logabsdet, _ = ref.slogdet(a)
     for layout, (got_sign, got_log) in in_every_layout(tarnvell.slogdet, a):
         assert type(got_sign) is np.float64 and type(got_log) is np.float64
         assert_same_bits(got_sign, sign, f"sign, {layout}")
-        if math.isfinite(logabsdet):
-            assert abs(got_log - logabsdet) <= allowed, f"{layout}: {got_log} against {logabsdet}"
-        else:
-            assert_same_bits(got_log, logabsdet, f"logabsdet, {layout}")
+        assert_same_bits(got_log, logabsdet, f"logabsdet, {layout}")
+
+
+def test_logarithm_has_the_documented_bits():
+    # Diagonal matrices: logabsdet is the logarithm of the one entry, over the
+    # reduction's cases: subnormals, both sides of sqrt(2), 1, powers of two, the
+    # largest double and random magnitudes.
+    sqrt2 = ref.SQRT2_ABOVE
+    values = [5e-324, 1e-310, 2.2250738585072014e-308, 0.5, 1.0, 2.0, np.nextafter(sqrt2, 0), sqrt2,
+              np.nextafter(sqrt2 / 2, 0), sqrt2 / 2, 1.7976931348623157e308, np.inf]
+    values += list(np.exp(rng.uniform(-700, 700, 200))) + list(rng.uniform(0.5, 2, 200))
+    got = tarnvell.slogdet(np.array(values)[:, None, None])
+    assert_same_bits(got[0], np.ones(len(values)))
+    assert_same_bits(got[1], np.array([ref.log(float(v)) for v in values]))
 
 
 def test_slogdet_special_diagonals():
