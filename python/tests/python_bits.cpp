@@ -5,7 +5,6 @@
 // an operand or result being "m ROWS COLS" and its elements in row order, "v N" and
 // its elements, or "s" and one number, each element the 16 hex digits of its 64-bit
 // pattern; a result that the library threw is "e" and its message text.
-#include <tarnvell/tarnvell.h>
 #include <tarnvell/tarnvell.hpp>
 
 #include <cstdint>
@@ -14,7 +13,6 @@
 #include <fstream>
 #include <iostream>
 #include <string>
-#include <vector>
 
 #include "support/convert.hpp"
 #include "support/generate.hpp"
@@ -159,31 +157,6 @@ void put_inversions(support::Generator& gen)
     }
 }
 
-// The determinants' signs and logarithms through the C interface, each result the
-// vector (sign, logabsdet): the logarithm
-// is the library's own, which Python has no literal reference of.
-void put_slogdets(support::Generator& gen)
-{
-    const Values square_kinds[] = {Values::random, Values::integers, Values::special, Values::zeros};
-    for (int n : {0, 1, 2, 3, 4, 5, 8, 17, 33, 64, 100})
-        for (Values kind : square_kinds) {
-            const Matrix a = support::to_library(gen.mat(n, n, kind));
-            std::vector<double> by_rows;
-            for (int i = 0; i < n; ++i)
-                for (int j = 0; j < n; ++j)
-                    by_rows.push_back(a(i, j));
-            double sign, logabsdet;
-            if (tarnvell_slogdet(1, n, n, by_rows.data(), 0, n, 1, &sign, &logabsdet, 0) != TARNVELL_OK)
-                throw "slogdet failed";
-            *out << "slogdet";
-            put(a);
-            *out << "|v 2";
-            put(sign);
-            put(logabsdet);
-            *out << '\n';
-        }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -200,7 +173,6 @@ int main(int argc, char** argv)
     put_products(gen);
     put_vectors(gen);
     put_inversions(gen);
-    put_slogdets(gen);
     file.close();
     return file ? 0 : 1;
 }

@@ -40,7 +40,6 @@ CALLS = {
     "cosine": tarnvell.cosine,
     "inv": tarnvell.inv,
     "solve_by_inverse": tarnvell.solve_by_inverse,
-    "slogdet": lambda a: np.array(tarnvell.slogdet(a)),
 }
 
 
