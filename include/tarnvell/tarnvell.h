@@ -62,7 +62,7 @@
 /// Major version: releases with the same major version are compatible.
 #define TARNVELL_VERSION_MAJOR 1
 /// Minor version: grows with additions that keep compatibility.
-#define TARNVELL_VERSION_MINOR 1
+#define TARNVELL_VERSION_MINOR 2
 /// Patch version: grows with fixes.
 #define TARNVELL_VERSION_PATCH 0
 #endif

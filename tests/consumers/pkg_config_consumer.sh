@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds the consumer app with nothing but the flags pkg-config gives for the
-# installed Tarnvell and the run-time path to its libdir, as the README shows,
+# installed Tarnvell and the run-time path to its libdir, as docs/cpp.md shows,
 # then runs it as it is.
 # usage: pkg_config_consumer.sh <compiler> <app source> <pkgconfig dir> <work dir> <version> [<package>]
 # The package is tarnvell unless named (tarnvell-c: the C interface). CXXFLAGS, when

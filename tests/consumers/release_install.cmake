@@ -1,4 +1,4 @@
-# Installs SOURCE_DIR the way the README says, with the release preset, into an
+# Installs SOURCE_DIR the way docs/building.md says, with the release preset, into an
 # emptied PREFIX, while neither GoogleTest nor Doxygen can be found (the other
 # install tests have Doxygen when the machine does); then checks the installed
 # files, and runs the installed tarnvell-solve on SYSTEM as it is, finding the

@@ -1,4 +1,4 @@
-# The README's route for a C++ program built with Emscripten, from scratch in
+# The route of docs/wasm-cpp.md for a C++ program built with Emscripten, from scratch in
 # WORK_DIR: the library configured with `emcmake cmake` and nothing but an install
 # prefix, built and installed; the consumer project CONSUMER configured with
 # emcmake, the prefix in CMAKE_FIND_ROOT_PATH, built and run under Node; then the
