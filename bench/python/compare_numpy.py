@@ -151,14 +151,16 @@ def backward_error(a, x, b):
 def backward_errors(rng, n=100, samples=9):
     """Each solver's backward error on `samples` systems of each condition number
     (median and range), and its ratio to numpy's on the same system."""
-    solvers = {"numpy": np.linalg.solve, "tarnvell": tarnvell.solve, "solve_by_inverse": tarnvell.solve_by_inverse}
+    solvers = {"numpy": np.linalg.solve, "tarnvell": tarnvell.solve,
+               "solve_by_inverse": tarnvell.solve_by_inverse}
     for cond in (1e8, 1e12, 1e15):
         errors = {name: [] for name in solvers}
         for _ in range(samples):
             a, b = conditioned(rng, n, cond), rng.uniform(-1, 1, n)
             for name, solve in solvers.items():
                 errors[name].append(backward_error(a, solve(a, b), b))
-        ratios = {name: [e / d for e, d in zip(errors[name], errors["numpy"])] for name in solvers if name != "numpy"}
+        ratios = {name: [e / d for e, d in zip(errors[name], errors["numpy"])]
+                  for name in solvers if name != "numpy"}
         yield cond, {name: summary(e) for name, e in errors.items()}, {k: summary(r) for k, r in ratios.items()}
 
 

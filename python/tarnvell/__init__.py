@@ -315,7 +315,9 @@ def lu_solve(lu_and_piv, b, trans=0):
     """
     lu, piv = lu_and_piv
     if trans != 0:
-        raise ValueError(f"lu_solve: trans={trans!r} is not supported; tarnvell solves a @ x = b (trans=0) only")
+        raise ValueError(
+            f"lu_solve: trans={trans!r} is not supported; tarnvell solves a @ x = b (trans=0) only"
+        )
     return _tarnvell.lu_solve(lu, piv, b)
 
 

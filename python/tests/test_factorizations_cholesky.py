@@ -21,15 +21,22 @@ def with_other_triangle(a, values):
     return np.tril(a) + np.triu(values, 1)
 
 
-# definite: the path without failure; integers and special: failures at varied
-# columns, from negative, zero and NaN pivots; zeros: a failure at the first.
-CASES = [(n, kind) for n in (0, 1, 2, 3, 5, 8, 17, 40, 70) for kind in ("definite", "integers", "special", "zeros")
-         if n <= 17 or kind == "definite"]
+# definite: the path without failure; integers (n added on the diagonal) and
+# special: failures at varied columns, from negative, zero and NaN pivots, or none;
+# zeros: a failure at the first.
+KINDS = ["definite", "integers", "special", "zeros"]
+CASES = [(n, kind) for n in (0, 1, 2, 3, 5, 8, 17, 40, 70) for kind in KINDS if n <= 17 or kind == "definite"]
+
+
+def operand(n, kind):
+    if kind == "definite":
+        return definite((n, n))
+    return matrix((n, n), kind) + n * np.eye(n) * (kind == "integers")
 
 
 @pytest.mark.parametrize("n, kind", CASES)
 def test_factor_has_the_documented_bits_from_the_lower_triangle(n, kind):
-    a = definite((n, n)) if kind == "definite" else matrix((n, n), kind) + n * np.eye(n) * (kind == "integers")
+    a = operand(n, kind)
     lower = ref.cholesky(a)
     want = NOT_DEFINITE if lower is None else np.array(lower, dtype=float).reshape(n, n)
     garbage = with_other_triangle(a, matrix((n, n), "special"))

@@ -2,7 +2,7 @@
 pivoting, to the bit against its documented order written out in Python, in every
 layout, over broadcast stacks, with numpy's (and SciPy's) shapes and errors."""
 
-import math
+import inspect
 import re
 
 import numpy as np
@@ -88,7 +88,7 @@ def test_slogdet_special_diagonals():
     cases = [
         ([1.0, 0.0, np.nan], 0.0, -np.inf),
         ([1.0, np.nan, 0.0], np.nan, np.nan),
-        ([-2.0, 4.0, -0.5], 1.0, 2 * math.log(2)),
+        ([-2.0, 4.0, -0.5], 1.0, (ref.log(2.0) + ref.log(4.0)) + ref.log(0.5)),
         ([-1.0, np.inf], -1.0, np.inf),
         ([-0.0, 1.0], 0.0, -np.inf),
     ]
@@ -96,7 +96,7 @@ def test_slogdet_special_diagonals():
         a = np.diag(diagonal) + np.triu(np.ones((len(diagonal), len(diagonal))), 1) * 0.25
         got = tarnvell.slogdet(a)
         assert_same_bits(got[0], sign, str(diagonal))
-        assert got[1] == pytest.approx(logabsdet, rel=1e-15, nan_ok=True), str(diagonal)
+        assert_same_bits(got[1], logabsdet, str(diagonal))
 
 
 @pytest.mark.parametrize("n", [1, 3, 8, 40])
@@ -147,12 +147,14 @@ def test_stacks_give_each_matrix_the_bits_of_a_call_on_it_alone(function, shapes
     stack = np.broadcast_shapes(*(s[:-1 if vector and i else -2] for i, s in enumerate(shapes)))
     got = function(*operands)
     for index in each_matrix(stack):
-        alone = [o if vector and i else o[broadcast_index(index, o.shape[:-2])] for i, o in enumerate(operands)]
+        alone = [o if vector and i else o[broadcast_index(index, o.shape[:-2])]
+                 for i, o in enumerate(operands)]
         matrix_of_got = tuple(g[index] for g in got) if isinstance(got, tuple) else got[index]
         assert_same_results(matrix_of_got, function(*alone), str(index))
     # A stack broadcast from one matrix gives that matrix's bits everywhere.
     repeated = np.broadcast_to(operands[0][(0,) * (operands[0].ndim - 2)], operands[0].shape)
-    assert_same_results(function(repeated, *operands[1:]), function(np.ascontiguousarray(repeated), *operands[1:]))
+    assert_same_results(function(repeated, *operands[1:]),
+                        function(np.ascontiguousarray(repeated), *operands[1:]))
 
 
 NUMPY_SHAPES = [(3, 3), (4, 3, 3), (2, 3, 5, 5), (0, 3, 3), (2, 0, 0), (0, 0), (1, 1)]
@@ -184,7 +186,8 @@ def test_scipys_shapes_and_values():
     a, b = matrix((5, 5), "random") + np.eye(5), matrix((5, 2), "random")
     lu, piv = tarnvell.lu_factor(a)
     expected_lu, expected_piv = scipy_linalg.lu_factor(a)
-    assert lu.shape == expected_lu.shape and piv.shape == expected_piv.shape and piv.dtype == expected_piv.dtype
+    assert lu.shape == expected_lu.shape and piv.shape == expected_piv.shape
+    assert piv.dtype == expected_piv.dtype
     assert np.allclose(lu, expected_lu, rtol=1e-12) and np.array_equal(piv, expected_piv)
     for right in (b, b[:, 0]):
         x, expected = tarnvell.lu_solve((lu, piv), right), scipy_linalg.lu_solve((lu, piv), right)
@@ -197,12 +200,13 @@ def test_singular_matrices():
     a = matrix((2, 3, 4, 4), "random") + 4 * np.eye(4)
     a[1, 0] = a[0, 2] = 0.0
     a[1, 2, :, 1] = 0.0
-    lu, _ = tarnvell.lu_factor(a)
+    tarnvell.lu_factor(a)  # raises nothing
     assert (tarnvell.det(a) == 0).tolist() == [[False, False, True], [True, False, True]]
     assert tarnvell.slogdet(a)[1][0, 2] == -np.inf
-    for call in (lambda: tarnvell.solve(a, np.ones(4)), lambda: tarnvell.lu_solve(tarnvell.lu_factor(a), np.ones(4))):
-        with pytest.raises(np.linalg.LinAlgError,
-                           match=re.escape("Division the line by zero (the matrix at stack index (0, 2))")) as raised:
+    message = re.escape("Division the line by zero (the matrix at stack index (0, 2))")
+    for call in (lambda: tarnvell.solve(a, np.ones(4)),
+                 lambda: tarnvell.lu_solve(tarnvell.lu_factor(a), np.ones(4))):
+        with pytest.raises(np.linalg.LinAlgError, match=f"^{message}$") as raised:
             call()
         assert isinstance(raised.value, tarnvell.LinAlgError)
     with pytest.raises(tarnvell.LinAlgError, match=r"^Division the line by zero$"):
@@ -213,15 +217,18 @@ def test_singular_matrices():
         tarnvell.lu_solve((factors, np.zeros((5, 2), int)), np.ones(2))
 
 
+NOT_SQUARE = "^The inversion of the rectangle matrix$"
 ERRORS = [
-    (tarnvell.LinAlgError, "^The inversion of the rectangle matrix$", lambda: tarnvell.det(np.ones((2, 3)))),
-    (tarnvell.LinAlgError, "^The inversion of the rectangle matrix$", lambda: tarnvell.slogdet(np.ones(3))),
-    (tarnvell.LinAlgError, "^The inversion of the rectangle matrix$", lambda: tarnvell.lu_factor(np.ones((0, 2, 3)))),
-    (tarnvell.LinAlgError, "^The inversion of the rectangle matrix$", lambda: tarnvell.solve(np.ones((2, 3)), np.ones(2))),
-    (ValueError, r"solve: shapes \(3, 3\) and \(4,\) do not match", lambda: tarnvell.solve(np.eye(3), np.ones(4))),
+    (tarnvell.LinAlgError, NOT_SQUARE, lambda: tarnvell.det(np.ones((2, 3)))),
+    (tarnvell.LinAlgError, NOT_SQUARE, lambda: tarnvell.slogdet(np.ones(3))),
+    (tarnvell.LinAlgError, NOT_SQUARE, lambda: tarnvell.lu_factor(np.ones((0, 2, 3)))),
+    (tarnvell.LinAlgError, NOT_SQUARE, lambda: tarnvell.solve(np.ones((2, 3)), np.ones(2))),
+    (ValueError, r"solve: shapes \(3, 3\) and \(4,\) do not match",
+     lambda: tarnvell.solve(np.eye(3), np.ones(4))),
     (ValueError, r"stacks of shapes \(2, 3, 3\) and \(3, 3, 1\) do not broadcast",
      lambda: tarnvell.solve(np.ones((2, 3, 3)), np.ones((3, 3, 1)))),
-    (ValueError, r"lu_solve: trans=1 is not supported", lambda: tarnvell.lu_solve((np.eye(2), [0, 1]), np.ones(2), trans=1)),
+    (ValueError, r"lu_solve: trans=1 is not supported",
+     lambda: tarnvell.lu_solve((np.eye(2), [0, 1]), np.ones(2), trans=1)),
     (ValueError, r"lu_solve: piv has shape \(3,\) for lu of shape \(2, 2\)",
      lambda: tarnvell.lu_solve((np.eye(2), [0, 1, 1]), np.ones(2))),
     (ValueError, r"lu_solve: piv holds 2, not a row of lu's matrices \(0 to 1\)",
@@ -242,8 +249,6 @@ def test_errors(error, message, call):
 
 
 def test_signatures_and_docstrings():
-    import inspect
-
     signatures = {
         tarnvell.solve: ["a", "b"],
         tarnvell.det: ["a"],

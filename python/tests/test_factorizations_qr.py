@@ -61,7 +61,8 @@ def test_stacks_give_each_matrix_the_bits_of_a_call_on_it_alone():
     assert_same_bits(tarnvell.qr(repeated)[0], tarnvell.qr(np.ascontiguousarray(repeated))[0])
 
 
-@pytest.mark.parametrize("shape", [(5, 3), (3, 5), (4, 4), (2, 5, 3), (2, 3, 3, 5), (0, 3), (3, 0), (0, 4, 2)])
+@pytest.mark.parametrize("shape", [(5, 3), (3, 5), (4, 4), (2, 5, 3), (2, 3, 3, 5), (0, 3), (3, 0),
+                                   (0, 4, 2)])
 @pytest.mark.parametrize("mode", ["reduced", "complete", "r", "raw"])
 def test_numpys_shapes_types_and_values(shape, mode):
     a = matrix(shape, "random")
@@ -93,7 +94,8 @@ def test_lstsq_has_the_documented_bits_and_numpys_result(a_shape, b_shape, kind)
             continue
         assert solution is not None, f"{layout}: no failure"
         assert_same_bits(x, np.array(solution[0], dtype=float).reshape((n,) + b_shape[1:]), f"x, {layout}")
-        assert_same_bits(residuals, np.array(solution[1] if m > n else [], dtype=float), f"residuals, {layout}")
+        want_residuals = np.array(solution[1] if m > n else [], dtype=float)
+        assert_same_bits(residuals, want_residuals, f"residuals, {layout}")
         assert rank == n and s.shape == (0,)
     if kind == "random":
         got, expected = tarnvell.lstsq(a, b), np.linalg.lstsq(a, b, rcond=None)
@@ -116,8 +118,10 @@ def test_lstsq_rank_deficient():
 ERRORS = [
     (r"qr: unknown mode 'full'", lambda: tarnvell.qr(np.eye(2), mode="full")),
     (r"qr: a has shape \(3,\); it must have two dimensions or more", lambda: tarnvell.qr(np.ones(3))),
-    (r"lstsq: a has shape \(2, 2, 2\); it must be 2-D", lambda: tarnvell.lstsq(np.ones((2, 2, 2)), np.ones(2))),
-    (r"lstsq: b has shape \(2, 2, 2\); it must be 1-D or 2-D", lambda: tarnvell.lstsq(np.eye(2), np.ones((2, 2, 2)))),
+    (r"lstsq: a has shape \(2, 2, 2\); it must be 2-D",
+     lambda: tarnvell.lstsq(np.ones((2, 2, 2)), np.ones(2))),
+    (r"lstsq: b has shape \(2, 2, 2\); it must be 1-D or 2-D",
+     lambda: tarnvell.lstsq(np.eye(2), np.ones((2, 2, 2)))),
     (r"lstsq: shapes \(3, 2\) and \(2,\) do not match", lambda: tarnvell.lstsq(np.ones((3, 2)), np.ones(2))),
 ]
 

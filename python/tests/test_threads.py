@@ -35,5 +35,6 @@ def test_threads_give_the_bits_of_serial_calls():
             futures = [[pool.submit(job, i) for i in range(8)] for job in work]
             for results, wanted in zip(futures, serial):
                 for future, want in zip(results, wanted):
-                    for got, expected in zip(*(x if isinstance(x, tuple) else (x,) for x in (future.result(), want))):
-                        assert_same_bits(got, expected)
+                    got, expected = (x if isinstance(x, tuple) else (x,) for x in (future.result(), want))
+                    for g, e in zip(got, expected):
+                        assert_same_bits(g, e)
