@@ -1,12 +1,11 @@
-// qr_raw, qr_q and lstsq: the C interface's Householder QR factorization, over
-// stacks for the factorization and Q, of one matrix for least squares.
+// qr_raw, qr_q, qr_r and lstsq: the C interface's Householder QR factorization,
+// over stacks for the factorization, Q and R, of one matrix for least squares.
 #include <tarnvell/tarnvell.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "batches.hpp"
 #include "factorizations.hpp"
 #include "gil.hpp"
 #include "matrices.hpp"
@@ -18,6 +17,7 @@ namespace tarnvell_python {
 
 namespace {
 
+// The stack dimensions of an array of matrices.
 std::vector<py::ssize_t> stack_shape(const py::array& a)
 {
     return std::vector<py::ssize_t>(a.shape(), a.shape() + a.ndim() - 2);
