@@ -11,14 +11,21 @@ SPECIAL = np.array([0.0, -0.0, np.inf, -np.inf, np.nan, 1e300, -1e-300, 5e-324, 
 
 
 def matrix(shape, kind):
-    """random: uniform in (-1, 1); integers: -2 to 2, with ties among the pivots and
-    singular matrices; special: random with zeros of both signs, infinities, NaN,
+    """random: uniform in (-1, 1); integers: -2 to 2, with ties among the pivots;
+    dependent: integers whose second column repeats the first, which elimination
+    turns into exact zeros (the multipliers are 0, 1/2 or 1): a zero pivot at step
+    1, its column left as it is; special: random with zeros of both signs, infinities, NaN,
     huge, tiny and subnormal entries; zeros; scaled: entries near 1e300 and 1e-300
     down alternate columns, which a norm without scaling overflows or underflows."""
     if kind == "random":
         return rng.uniform(-1, 1, shape)
     if kind == "integers":
         return rng.integers(-2, 3, shape).astype(float)
+    if kind == "dependent":
+        x = matrix(shape, "integers")
+        if shape[-1] > 1:
+            x[..., 1] = x[..., 0]
+        return x
     if kind == "special":
         x = rng.uniform(-1, 1, shape)
         where = rng.random(shape) < 0.3

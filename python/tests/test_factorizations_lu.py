@@ -15,8 +15,8 @@ from factorization_cases import broadcast_index, each_matrix, matrix, rng
 
 # Sizes beyond the small ones, where the library factors by blocks.
 SIZES = [0, 1, 2, 3, 4, 5, 8, 17, 40, 70]
-KINDS = ["random", "integers", "special", "zeros"]
-CASES = [(n, kind) for n in SIZES for kind in KINDS if n <= 17 or kind in ("random", "integers")]
+KINDS = ["random", "integers", "dependent", "special", "zeros"]
+CASES = [(n, kind) for n in SIZES for kind in KINDS if n <= 17 or kind in ("random", "integers", "dependent")]
 
 
 def in_every_layout(call, a, *others):
