@@ -141,8 +141,9 @@ def assert_same_results(got, want, where=""):
 
 @pytest.mark.parametrize("function, shapes", STACKS)
 def test_stacks_give_each_matrix_the_bits_of_a_call_on_it_alone(function, shapes):
-    operands = [matrix(s, "integers") + 3 * np.eye(s[-1]) if i == 0 else matrix(s, "random")
-                for i, s in enumerate(shapes)]
+    # Each row's largest entry in its own column: invertible, with row exchanges.
+    operands = [matrix(s, "random") + s[-1] * np.eye(s[-1])[rng.permutation(s[-1])] if i == 0
+                else matrix(s, "random") for i, s in enumerate(shapes)]
     vector = len(shapes) > 1 and len(shapes[1]) == 1
     stack = np.broadcast_shapes(*(s[:-1 if vector and i else -2] for i, s in enumerate(shapes)))
     got = function(*operands)
