@@ -10,8 +10,8 @@ namespace tarnvell_python {
 
 namespace py = pybind11;
 
-// LU with partial pivoting (lu.cpp).
-py::object solve(py::handle a, py::handle b);
+// LU with partial pivoting (lu.cpp); solve's `out` as functions.hpp's.
+py::object solve(py::handle a, py::handle b, py::handle out);
 py::object det(py::handle a);
 py::tuple slogdet(py::handle a);
 py::tuple lu_factor(py::handle a);

@@ -8,25 +8,27 @@
 #include "gil.hpp"
 #include "matrices.hpp"
 #include "operands.hpp"
+#include "result.hpp"
 #include "stack.hpp"
 #include "status.hpp"
 #include "systems.hpp"
 
 namespace tarnvell_python {
 
-py::object inv(py::handle a_object)
+py::object inv(py::handle a_object, py::handle out)
 {
     const py::array a = operand_array(a_object, "inv", "a");
     check_square(a, "inv");
     const int n = static_cast<int>(a.shape(a.ndim() - 1));
-    py::array_t<double> r = new_result(std::vector<py::ssize_t>(a.shape(), a.shape() + a.ndim()));
+    Result result(out, std::vector<py::ssize_t>(a.shape(), a.shape() + a.ndim()), "inv", {&a});
+    const py::array_t<double>& r = result.array();
     if (r.size() == 0)
-        return std::move(r);
+        return result.finish();
     Stack stack = stack_of(a);
     stack.add(r, 2);
     const MatrixStrides as = matrix_strides(a), rs = matrix_strides(r);
     const double* const a_data = operand_data(a);
-    double* const r_data = r.mutable_data();
+    double* const r_data = result.data();
     const double work = static_cast<double>(stack.count()) * n * n * n;
     check(computed(work, [&] {
         return for_each_run(stack, [&](const Run& run) {
@@ -35,18 +37,20 @@ py::object inv(py::handle a_object)
                                                  nullptr);
         });
     }));
-    return std::move(r);
+    return result.finish();
 }
 
-py::object solve_by_inverse(py::handle a_object, py::handle b_object)
+py::object solve_by_inverse(py::handle a_object, py::handle b_object, py::handle out)
 {
     const py::array a = operand_array(a_object, "solve_by_inverse", "a");
     const py::array b = operand_array(b_object, "solve_by_inverse", "b");
     Systems s = systems(a, b, "solve_by_inverse");
-    if (s.x_array.size() == 0)
-        return std::move(s.x_array);
+    Result result(out, s.x_shape, "solve_by_inverse", {&a, &b});
+    if (result.array().size() == 0)
+        return result.finish();
+    s.add_result(result.array());
     const double *const a_data = operand_data(a), *const b_data = operand_data(b);
-    double* const x_data = s.x_array.mutable_data();
+    double* const x_data = result.data();
     const double work = static_cast<double>(s.stack.count()) * s.n * s.n * (s.n + s.k);
     check(computed(work, [&] {
         return for_each_run(s.stack, [&](const Run& run) {
@@ -56,7 +60,7 @@ py::object solve_by_inverse(py::handle a_object, py::handle b_object)
                                                nullptr);
         });
     }));
-    return std::move(s.x_array);
+    return result.finish();
 }
 
 } // namespace tarnvell_python

@@ -11,6 +11,7 @@
 #include "gil.hpp"
 #include "matrices.hpp"
 #include "operands.hpp"
+#include "result.hpp"
 #include "stack.hpp"
 #include "status.hpp"
 #include "systems.hpp"
@@ -58,15 +59,17 @@ py::array_t<std::int32_t> pivot_operand(py::handle object, const py::array& lu)
 
 } // namespace
 
-py::object solve(py::handle a_object, py::handle b_object)
+py::object solve(py::handle a_object, py::handle b_object, py::handle out)
 {
     const py::array a = operand_array(a_object, "solve", "a");
     const py::array b = operand_array(b_object, "solve", "b");
     Systems s = systems(a, b, "solve");
-    if (s.x_array.size() == 0)
-        return std::move(s.x_array);
+    Result result(out, s.x_shape, "solve", {&a, &b});
+    if (result.array().size() == 0)
+        return result.finish();
+    s.add_result(result.array());
     const double *const a_data = operand_data(a), *const b_data = operand_data(b);
-    double* const x_data = s.x_array.mutable_data();
+    double* const x_data = result.data();
     const double work =
         factoring_work(s.stack.count(), s.n) + static_cast<double>(s.stack.count()) * s.n * s.n * s.k;
     check(computed(work,
@@ -79,7 +82,7 @@ py::object solve(py::handle a_object, py::handle b_object)
                        });
                    }),
           s.stack);
-    return std::move(s.x_array);
+    return result.finish();
 }
 
 py::object det(py::handle a_object)
@@ -137,7 +140,7 @@ py::tuple lu_factor(py::handle a_object)
     if (lu.size() > 0) {
         Stack stack = stack_of(a);
         stack.add(lu, 2);
-        stack.add(piv, 1);
+        stack.add(piv, 1, sizeof(std::int32_t));
         const MatrixStrides as = matrix_strides(a), lus = matrix_strides(lu);
         const double* const a_data = operand_data(a);
         double* const lu_data = lu.mutable_data();
@@ -159,12 +162,14 @@ py::object lu_solve(py::handle lu_object, py::handle piv_object, py::handle b_ob
     const py::array b = operand_array(b_object, "lu_solve", "b");
     Systems s = systems(lu, b, "lu_solve");
     const py::array_t<std::int32_t> piv = pivot_operand(piv_object, lu);
-    if (s.x_array.size() == 0)
-        return std::move(s.x_array);
-    s.stack.add(piv, 1);
+    py::array_t<double> x = new_result(s.x_shape);
+    if (x.size() == 0)
+        return std::move(x);
+    s.add_result(x);
+    s.stack.add(piv, 1, sizeof(std::int32_t));
     const double *const lu_data = operand_data(lu), *const b_data = operand_data(b);
     const std::int32_t* const piv_data = piv.data();
-    double* const x_data = s.x_array.mutable_data();
+    double* const x_data = x.mutable_data();
     const double work = static_cast<double>(s.stack.count()) * s.n * s.n * s.k;
     check(computed(work,
                    [&] {
@@ -177,7 +182,7 @@ py::object lu_solve(py::handle lu_object, py::handle piv_object, py::handle b_ob
                        });
                    }),
           s.stack);
-    return std::move(s.x_array);
+    return std::move(x);
 }
 
 } // namespace tarnvell_python

@@ -3,6 +3,7 @@
 // documentation; these are their implementations.
 #include <pybind11/pybind11.h>
 
+#include <tarnvell/tarnvell.h>
 #include <tarnvell/version.hpp>
 
 #include <string>
@@ -16,9 +17,13 @@ namespace py = pybind11;
 PYBIND11_MODULE(_tarnvell, m)
 {
     m.doc() = "Tarnvell's operations over numpy arrays; use them through the tarnvell package.";
+    // The version the module was built as, from the project's version; the package
+    // checks at import that the library it runs (library_version) is that one.
     m.attr("__version__") = std::to_string(TARNVELL_VERSION_MAJOR) + "." +
                             std::to_string(TARNVELL_VERSION_MINOR) + "." +
                             std::to_string(TARNVELL_VERSION_PATCH);
+    m.def("library_version", [] { return std::string(tarnvell_version()); });
+    m.def("configuration", [] { return std::string(tarnvell_configuration()); });
     tarnvell_python::add_linalg_error(m);
 
     m.def("matmul", &tarnvell_python::matmul);

@@ -11,8 +11,12 @@ namespace {
 // signed and unsigned integers, floats.
 bool is_real_kind(char kind) { return kind == 'b' || kind == 'i' || kind == 'u' || kind == 'f'; }
 
-// Whether the C interface can address every element as data[sum of i_d * s_d] with
-// whole-double strides s_d.
+// float16 and longdouble, which numpy.linalg refuses too: the one rounds its
+// operands far coarser than the results, the other would lose its extra bits.
+bool is_refused_float(const py::dtype& dtype) { return dtype.char_() == 'e' || dtype.char_() == 'g'; }
+
+} // namespace
+
 bool addressable_in_doubles(const py::array& array)
 {
     if (array.size() == 0)
@@ -25,8 +29,6 @@ bool addressable_in_doubles(const py::array& array)
     return true;
 }
 
-} // namespace
-
 py::array operand_array(py::handle object, const char* function, const char* name)
 {
     // The converting constructor asks numpy (PyArray_FromAny) and passes on its errors.
@@ -38,6 +40,11 @@ py::array operand_array(py::handle object, const char* function, const char* nam
             throw py::type_error(std::string(function) + ": " + name + " has dtype " +
                                  py::str(array.dtype()).cast<std::string>() +
                                  "; tarnvell computes with real numbers only (float64)");
+        // numpy.linalg's own text, after the function and the operand.
+        if (is_refused_float(array.dtype()))
+            throw py::type_error(std::string(function) + ": " + name + ": array type " +
+                                 array.dtype().attr("name").cast<std::string>() +
+                                 " is unsupported in linalg");
         array = py::array_t<double, py::array::forcecast>(array);
     }
     if (!addressable_in_doubles(array))
@@ -45,20 +52,25 @@ py::array operand_array(py::handle object, const char* function, const char* nam
     return array;
 }
 
-std::string shape_text(const py::array& array)
+std::string shape_text(const std::vector<py::ssize_t>& shape)
 {
     std::string text = "(";
-    for (py::ssize_t d = 0; d < array.ndim(); ++d) {
+    for (std::size_t d = 0; d < shape.size(); ++d) {
         if (d > 0)
             text += ", ";
-        text += std::to_string(array.shape(d));
+        text += std::to_string(shape[d]);
     }
-    return text + (array.ndim() == 1 ? ",)" : ")");
+    return text + (shape.size() == 1 ? ",)" : ")");
 }
 
-std::ptrdiff_t element_stride(const py::array& array, py::ssize_t d)
+std::string shape_text(const py::array& array)
 {
-    return array.shape(d) > 1 ? array.strides(d) / array.itemsize() : 0;
+    return shape_text(std::vector<py::ssize_t>(array.shape(), array.shape() + array.ndim()));
+}
+
+std::ptrdiff_t element_stride(const py::array& array, py::ssize_t d, py::ssize_t element_size)
+{
+    return array.shape(d) > 1 ? array.strides(d) / element_size : 0;
 }
 
 const double* operand_data(const py::array& array) { return static_cast<const double*>(array.data()); }

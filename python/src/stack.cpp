@@ -15,12 +15,12 @@ py::ssize_t Stack::count() const
     return count;
 }
 
-void Stack::add(const py::array& array, py::ssize_t core)
+void Stack::add(const py::array& array, py::ssize_t core, py::ssize_t element_size)
 {
     const py::ssize_t own = array.ndim() - core;
     const std::size_t dims = shape.size();
     for (py::ssize_t d = 0; d < own; ++d)
-        strides[dims - static_cast<std::size_t>(own - d)][arrays] = element_stride(array, d);
+        strides[dims - static_cast<std::size_t>(own - d)][arrays] = element_stride(array, d, element_size);
     ++arrays;
 }
 
@@ -46,12 +46,12 @@ Stack broadcast(const py::array& a, py::ssize_t a_core, const py::array& b, py::
     return stack;
 }
 
-Stack stack_of(const py::array& a)
+Stack stack_of(const py::array& a, py::ssize_t core)
 {
     Stack stack;
-    stack.shape.assign(a.shape(), a.shape() + (a.ndim() - 2));
+    stack.shape.assign(a.shape(), a.shape() + (a.ndim() - core));
     stack.strides.assign(stack.shape.size(), {});
-    stack.add(a, 2);
+    stack.add(a, core);
     return stack;
 }
 

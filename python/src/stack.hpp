@@ -32,16 +32,18 @@ struct Stack {
     // The number of matrices.
     py::ssize_t count() const;
     // Adds an array with `core` trailing dimensions of its own (2 for a matrix, 1 for a
-    // vector, 0 for none), whose stack dimensions equal or broadcast to the shape.
-    void add(const py::array& array, py::ssize_t core);
+    // vector, 0 for none), whose stack dimensions equal or broadcast to the shape,
+    // its strides counted in elements of `element_size` bytes.
+    void add(const py::array& array, py::ssize_t core, py::ssize_t element_size = sizeof(double));
 };
 
 // The broadcast stack of two operands; ValueError naming both shapes when they do
 // not broadcast.
 Stack broadcast(const py::array& a, py::ssize_t a_core, const py::array& b, py::ssize_t b_core,
                 const char* function);
-// The stack of one operand with two matrix dimensions.
-Stack stack_of(const py::array& a);
+// The stack of one operand with `core` trailing dimensions of its own (two: a
+// stack of matrices).
+Stack stack_of(const py::array& a, py::ssize_t core = 2);
 
 // count matrices, array k's first one at element offset[k] of its data and each
 // next one step[k] doubles further.

@@ -1,11 +1,16 @@
 #include "systems.hpp"
 
 #include <string>
-#include <vector>
 
 #include "operands.hpp"
 
 namespace tarnvell_python {
+
+void Systems::add_result(const py::array& x_array)
+{
+    stack.add(x_array, vector ? 1 : 2);
+    x = vector ? MatrixStrides{element_stride(x_array, x_array.ndim() - 1), 0} : matrix_strides(x_array);
+}
 
 Systems systems(const py::array& a, const py::array& b, const char* function)
 {
@@ -23,16 +28,13 @@ Systems systems(const py::array& a, const py::array& b, const char* function)
                               std::to_string(rows) + " right-side rows");
     check_int_size(k, function, "b", b);
     Stack stack = broadcast(a, 2, b, vector ? 1 : 2, function);
-    std::vector<py::ssize_t> shape = stack.shape;
-    shape.push_back(n);
+    std::vector<py::ssize_t> x_shape = stack.shape;
+    x_shape.push_back(n);
     if (!vector)
-        shape.push_back(k);
-    py::array_t<double> x = new_result(shape);
-    stack.add(x, vector ? 1 : 2);
+        x_shape.push_back(k);
     const MatrixStrides bs = vector ? MatrixStrides{element_stride(b, 0), 0} : matrix_strides(b);
-    const MatrixStrides xs = vector ? MatrixStrides{element_stride(x, x.ndim() - 1), 0} : matrix_strides(x);
-    return {std::move(stack), static_cast<int>(n), static_cast<int>(k), matrix_strides(a), bs, xs,
-            std::move(x)};
+    return {std::move(stack),  static_cast<int>(n), static_cast<int>(k), vector, matrix_strides(a), bs, {},
+            std::move(x_shape)};
 }
 
 } // namespace tarnvell_python

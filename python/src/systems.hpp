@@ -6,6 +6,8 @@
 
 #include <pybind11/numpy.h>
 
+#include <vector>
+
 #include "matrices.hpp"
 #include "stack.hpp"
 
@@ -14,16 +16,20 @@ namespace tarnvell_python {
 namespace py = pybind11;
 
 struct Systems {
-    Stack stack; // its arrays a, b and x, in that order
+    Stack stack; // its arrays a, b and, once added, x, in that order
     int n, k;    // a is n x n, b and x n x k
+    bool vector;
     // A vector is the one-column matrix.
     MatrixStrides a, b, x;
-    py::array_t<double> x_array; // the new result
+    std::vector<py::ssize_t> x_shape;
+
+    // Adds the result x, of x_shape, to the stack and takes its strides.
+    void add_result(const py::array& x_array);
 };
 
-// The systems of a stack of square matrices a and right sides b, with their new
-// result: LinAlgError when a is not square, ValueError naming both shapes when b
-// is a scalar, its rows are not a's size or the stacks do not broadcast.
+// The systems of a stack of square matrices a and right sides b: LinAlgError when
+// a is not square, ValueError naming both shapes when b is a scalar, its rows are
+// not a's size or the stacks do not broadcast.
 Systems systems(const py::array& a, const py::array& b, const char* function);
 
 } // namespace tarnvell_python

@@ -100,8 +100,6 @@ def test_errors(message, a):
         tarnvell.cholesky(a)
 
 
-def test_signature_and_docstring():
-    parameters = inspect.signature(tarnvell.cholesky).parameters
-    assert list(parameters) == ["a", "upper"] and parameters["upper"].kind is inspect.Parameter.KEYWORD_ONLY
-    assert parameters["upper"].default is False
-    assert "Raises" in tarnvell.cholesky.__doc__ and "Cost" in tarnvell.cholesky.__doc__
+def test_upper_is_numpys_keyword_only_flag():
+    upper = inspect.signature(tarnvell.cholesky).parameters["upper"]
+    assert upper.kind is inspect.Parameter.KEYWORD_ONLY and upper.default is False

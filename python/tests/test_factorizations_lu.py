@@ -2,7 +2,6 @@
 pivoting, to the bit against its documented order written out in Python, in every
 layout, over broadcast stacks, with numpy's (and SciPy's) shapes and errors."""
 
-import inspect
 import re
 
 import numpy as np
@@ -248,15 +247,3 @@ def test_errors(error, message, call):
     with pytest.raises(error, match=message):
         call()
 
-
-def test_signatures_and_docstrings():
-    signatures = {
-        tarnvell.solve: ["a", "b"],
-        tarnvell.det: ["a"],
-        tarnvell.slogdet: ["a"],
-        tarnvell.lu_factor: ["a"],
-        tarnvell.lu_solve: ["lu_and_piv", "b", "trans"],
-    }
-    for function, parameters in signatures.items():
-        assert list(inspect.signature(function).parameters) == parameters
-        assert "Raises" in function.__doc__ and "Cost" in function.__doc__

@@ -132,11 +132,7 @@ def test_shape_errors(message, call):
         call()
 
 
-def test_signatures_and_docstrings():
-    signatures = {tarnvell.qr: (["a", "mode"], ("reduced",)), tarnvell.lstsq: (["a", "b", "rcond"], (None,))}
-    for function, (parameters, defaults) in signatures.items():
-        signature = inspect.signature(function).parameters
-        assert list(signature) == parameters
-        assert tuple(p.default for p in signature.values())[-len(defaults):] == defaults
-        assert "Raises" in function.__doc__ and "Cost" in function.__doc__
+def test_numpys_defaults_and_the_unused_rcond():
+    assert inspect.signature(tarnvell.qr).parameters["mode"].default == "reduced"
+    assert inspect.signature(tarnvell.lstsq).parameters["rcond"].default is None
     assert re.search(r"rcond is accepted .* unused", tarnvell.lstsq.__doc__, re.S)

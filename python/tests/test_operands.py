@@ -1,6 +1,6 @@
 """What the functions accept: any memory order and strides, every dtype that numpy
-reads as real numbers (converted as np.asarray(x, dtype=float) converts it), and
-nothing else."""
+reads as real numbers (converted as np.asarray(x, dtype=float) converts it) but
+float16 and longdouble, which numpy.linalg refuses too, and nothing else."""
 
 import numpy as np
 import pytest
@@ -60,8 +60,6 @@ REAL_INPUTS = [
     np.array([[1, 2], [3, 5]], dtype=np.uint8),
     np.array([[True, False], [True, True]]),
     np.array([[0.1, 2.5], [3.3, 5.7]], dtype=np.float32),
-    np.array([[0.1, 2.5], [3.3, 5.7]], dtype=np.float16),
-    np.array([[0.1, 2.5], [3.3, 5.7]], dtype=np.longdouble),
     np.array([[0.1, 2.5], [3.3, 5.7]], dtype=">f8"),
 ]
 
@@ -84,15 +82,50 @@ NON_REAL_INPUTS = [
 ]
 
 
+# Each function on each of its operands.
+EVERY_OPERAND = {
+    "matmul x1": lambda v: tarnvell.matmul(v, np.eye(2)),
+    "matmul x2": lambda v: tarnvell.matmul(np.eye(2), v),
+    "inv": tarnvell.inv,
+    "solve a": lambda v: tarnvell.solve(v, np.eye(2)),
+    "solve b": lambda v: tarnvell.solve(np.eye(2), v),
+    "dot a": lambda v: tarnvell.dot(v[0], np.ones(2)),
+    "dot b": lambda v: tarnvell.dot(np.eye(2), v),
+    "norm": tarnvell.norm,
+    "norm along an axis": lambda v: tarnvell.norm(v, axis=1),
+    "cosine": lambda v: tarnvell.cosine(np.ones(2), v[0]),
+}
+
+
 @pytest.mark.parametrize("value", NON_REAL_INPUTS, ids=lambda v: str(np.asarray(v).dtype))
 def test_non_real_dtypes_raise_type_error(value):
-    calls = (tarnvell.inv, lambda v: tarnvell.matmul(np.eye(2), v), lambda v: tarnvell.solve(np.eye(2), v))
-    for call in calls:
+    for name, call in EVERY_OPERAND.items():
         with pytest.raises(TypeError, match="real numbers only"):
+            call(value)
+
+
+# numpy.linalg's text for them: "array type float16 is unsupported in linalg".
+@pytest.mark.parametrize("dtype", [np.float16, np.longdouble], ids=["float16", "longdouble"])
+def test_float16_and_longdouble_raise_numpys_type_error(dtype):
+    value = np.array([[0.5, 2.5], [3.25, 5.75]], dtype=dtype)
+    message = f"array type {np.dtype(dtype).name} is unsupported in linalg"
+    with pytest.raises(TypeError, match=message):
+        np.linalg.inv(value)
+    for name, call in EVERY_OPERAND.items():
+        with pytest.raises(TypeError, match=message):
             call(value)
 
 
 def test_results_are_new_c_order_arrays():
     a = np.asfortranarray(rng.uniform(-1, 1, (5, 5)) + 3 * np.eye(5))
-    for result in (tarnvell.inv(a), tarnvell.matmul(a, a), tarnvell.solve(a, a), tarnvell.solve(a, a[0])):
+    results = (tarnvell.inv(a), tarnvell.matmul(a, a), tarnvell.solve(a, a), tarnvell.solve(a, a[0]),
+               tarnvell.dot(a, a[0]), tarnvell.norm(a, axis=0))
+    for result in results:
         assert result.dtype == np.float64 and result.flags.c_contiguous and result.flags.owndata
+
+
+def test_scalar_results_are_numpy_float64():
+    x = rng.uniform(-1, 1, 5)
+    for result in (tarnvell.matmul(x, x), tarnvell.dot(x, x), tarnvell.norm(x), tarnvell.norm(np.eye(3)),
+                   tarnvell.cosine(x, x)):
+        assert type(result) is np.float64

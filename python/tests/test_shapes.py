@@ -136,9 +136,13 @@ SHAPE_ERRORS = [
     (tarnvell.solve, [(3, 3), (2, 1)], "shapes (3, 3) and (2, 1) do not match"),
     (tarnvell.solve, [(2, 3, 3), (3, 3, 1)], "stacks of shapes (2, 3, 3) and (3, 3, 1) do not broadcast"),
     (tarnvell.dot, [(3,), (4,)], "shapes (3,) and (4,) do not match"),
-    (tarnvell.dot, [(3, 1), (3,)], "x has shape (3, 1); it must be 1-D"),
+    (tarnvell.dot, [(3, 1), (3,)], "shapes (3, 1) and (3,) do not match"),
+    (tarnvell.dot, [(2, 2, 2), (2,)], "shapes (2, 2, 2) and (2,); tarnvell's dot takes 1-D and 2-D arrays"),
+    (tarnvell.dot, [(), (2,)], "shapes () and (2,); tarnvell's dot takes 1-D and 2-D arrays"),
     (tarnvell.cosine, [(3,), (2,)], "shapes (3,) and (2,) do not match"),
-    (tarnvell.norm, [()], "x has shape (); it must be 1-D"),
+    (tarnvell.cosine, [(3, 1), (3,)], "x has shape (3, 1); it must be 1-D"),
+    (tarnvell.norm, [()], "x has shape (); without axis it must be 1-D or 2-D"),
+    (tarnvell.norm, [(2, 2, 2)], "x has shape (2, 2, 2); without axis it must be 1-D or 2-D"),
 ]
 
 
