@@ -1,6 +1,6 @@
 // The library's LU factorization and solution through its C interface, out of
 // place (the factors written beside the operand, which stays). The rate of "lu"
-// compares with the product's, "multiply/tarnvell/2048", through their flop/s.
+// compares with the product's, "gemm/tarnvell/2048", through their flop/s.
 #include <tarnvell/tarnvell.h>
 
 #include <benchmark/benchmark.h>
@@ -45,6 +45,16 @@ void solve(System& s)
     benchmark::ClobberMemory();
 }
 
+// The factors in the caller's storage, then the solution from them: the same bits
+// as solve, without the call's own n x n working storage.
+void factor_then_solve(System& s)
+{
+    tarnvell_lu_factor(1, s.n, s.n, s.a.data(), 0, 1, s.n, s.lu.data(), 0, 1, s.n, s.pivots.data(), 0);
+    tarnvell_lu_solve(1, s.n, 1, s.lu.data(), 0, 1, s.n, s.pivots.data(), 0, s.b.data(), 0, 1, s.n,
+                      s.x.data(), 0, 1, s.n, nullptr);
+    benchmark::ClobberMemory();
+}
+
 } // namespace
 
 void add_tarnvell_lu()
@@ -53,6 +63,8 @@ void add_tarnvell_lu()
         const std::string shape = std::to_string(n);
         add_case("lu", "tarnvell", shape, lu_flops(n), [n] { return timed(system(n), factor); });
         add_case("lu-solve", "tarnvell", shape, lu_solve_flops(n), [n] { return timed(system(n), solve); });
+        add_case("lu-solve", "tarnvell-factored", shape, lu_solve_flops(n),
+                 [n] { return timed(system(n), factor_then_solve); });
     }
     for (int m : lu_small_sizes())
         add_case("lu-solve-small", "tarnvell", std::to_string(m), lu_solve_flops(m),

@@ -190,11 +190,12 @@ TEST(LuFactorization, ZeroPivotAtEveryStepIsFactoredAndReported)
 }
 
 // The operations on every layout of the operand and of the result, out of place and
-// in place, small (no working storage) and blocked.
+// in place, small (no working storage) and blocked, the largest with enough right
+// sides for blocked triangular solves.
 TEST(Lu, EveryLayoutGivesTheLiteralBits)
 {
     Generator generator(7);
-    for (const Index n : {Index{0}, Index{1}, Index{4}, leaf, Index{45}})
+    for (const Index n : {Index{0}, Index{1}, Index{4}, leaf, Index{45}, Index{130}})
         for (const Layout from : layouts)
             for (const Layout to : layouts)
                 for (const bool in_place : {false, true}) {
@@ -203,7 +204,8 @@ TEST(Lu, EveryLayoutGivesTheLiteralBits)
                     SCOPED_TRACE("n " + std::to_string(n) + " layouts " +
                                  std::to_string(static_cast<int>(from)) + " " +
                                  std::to_string(static_cast<int>(to)) + (in_place ? " in place" : ""));
-                    const Dense a = random_dense(generator, n, n, Values::special);
+                    // Special values fill a large matrix's factors with NaNs.
+                    const Dense a = random_dense(generator, n, n, n > 100 ? Values::random : Values::special);
                     const reference::LuFactors want = reference::lu_factor(a);
                     Stored operand(a, from), result(Dense(n, n), to);
                     Stored& lu = in_place ? operand : result;
@@ -213,9 +215,10 @@ TEST(Lu, EveryLayoutGivesTheLiteralBits)
                     EXPECT_TRUE(same_bits_as(lu.dense(), want.w));
                     EXPECT_EQ(pivots, want.pivots);
 
-                    const Dense b = random_dense(generator, n, 3, Values::random);
+                    const Index k = n > 100 ? 9 : 3;
+                    const Dense b = random_dense(generator, n, k, Values::random);
                     const Dense x_want = reference::lu_solve(want, b);
-                    Stored right(b, from), solution(Dense(n, 3), to);
+                    Stored right(b, from), solution(Dense(n, k), to);
                     Stored& x = in_place ? right : solution;
                     const Outcome solved = operations::lu_solve(one(lu.input()), {pivots.data(), 0},
                                                                 one(right.input()), one(x.view()), nullptr);
@@ -223,7 +226,7 @@ TEST(Lu, EveryLayoutGivesTheLiteralBits)
                     if (solved == Outcome::ok && n > 0)
                         EXPECT_TRUE(same_bits_as(x.dense(), x_want));
 
-                    Stored again(a, from), right_again(b, from), direct(Dense(n, 3), to);
+                    Stored again(a, from), right_again(b, from), direct(Dense(n, k), to);
                     Stored& y = in_place ? right_again : direct;
                     ASSERT_EQ(operations::solve_lu(one(again.input()), one(right_again.input()),
                                                    one(y.view()), nullptr),

@@ -1,6 +1,7 @@
 // The triangular solves against their per-element definitions, bit for bit: every
 // element's subtractions in the stated order of the triangle's columns, then its
-// division. Row-major and column-major factors, one and several right sides.
+// division. Row-major and column-major factors, one and several right sides, and
+// enough rows and right sides for the halves' terms to go through the product.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -69,8 +70,8 @@ TEST(TriangularSolve, EachElementInItsStatedOrder)
 {
     support::Generator generator(11);
     for (const Solve& solve : solves)
-        for (const Index n : {1, 2, 5, 17})
-            for (const Index k : {1, 3})
+        for (const Index n : {1, 2, 5, 17, 150})
+            for (const Index k : {1, 3, 9})
                 for (const bool row_major : {false, true})
                     for (const support::Values kind : {support::Values::random, support::Values::special}) {
                         std::vector<double> t(static_cast<std::size_t>(n * n)),

@@ -260,8 +260,10 @@ TARNVELL_C_API tarnvell_status tarnvell_lu_factor(int count, int rows, int cols,
                                                   int* pivots, ptrdiff_t pivots_step);
 
 /// x (n x k) = the solution of a x = b for the factorization of a in lu and pivots,
-/// as ::tarnvell_lu_factor writes them. A zero on U's diagonal: ::TARNVELL_SINGULAR.
-/// x may be b itself (solved in place). O(count * 2n^2 k).
+/// as ::tarnvell_lu_factor writes them. A zero on U's diagonal: ::TARNVELL_SINGULAR,
+/// that matrix's x not written; a pivot index outside 0 to n - 1:
+/// ::TARNVELL_SIZE_OUT_OF_RANGE. x may be b itself (solved in place).
+/// O(count * 2n^2 k).
 TARNVELL_C_API tarnvell_status tarnvell_lu_solve(int count, int n, int k, const double* lu, ptrdiff_t lu_step,
                                                  ptrdiff_t lu_row_stride, ptrdiff_t lu_col_stride,
                                                  const int* pivots, ptrdiff_t pivots_step, const double* b,

@@ -11,14 +11,20 @@ namespace kernels {
 
 // Row with the largest absolute value in rows k to n - 1 of the column, whose row i
 // is at column[i * step]; the earliest wins ties, so only a strictly greater value
-// moves the choice.
+// moves the choice. The chosen row's magnitude is kept, not read again, so that no
+// comparison waits on the load the previous one chose.
 inline std::ptrdiff_t pivot_row(const double* column, std::ptrdiff_t k, std::ptrdiff_t n,
                                 std::ptrdiff_t step = 1)
 {
     std::ptrdiff_t p = k;
-    for (std::ptrdiff_t i = k + 1; i < n; ++i)
-        if (std::fabs(column[i * step]) > std::fabs(column[p * step]))
+    double largest = std::fabs(column[k * step]);
+    for (std::ptrdiff_t i = k + 1; i < n; ++i) {
+        const double a = std::fabs(column[i * step]);
+        if (a > largest) {
+            largest = a;
             p = i;
+        }
+    }
     return p;
 }
 

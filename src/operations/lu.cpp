@@ -68,10 +68,10 @@ Block block_of(const Output& r) { return {r.rows, r.data, r.rows > 1 ? r.col_str
 // the caller keeps none, on the stack up to `small`.
 class Factoring {
 public:
-    Factoring(Index n, bool own_block)
+    Factoring(Index n, bool own_block, bool own_pivots)
         : n(n), factorization(n, kernels::active_kernels().gemm, kernels::active_kernels().elimination,
                               own_block && n > small ? n * n : 0),
-          heap_pivots(static_cast<std::size_t>(n > small ? n : 0))
+          heap_pivots(static_cast<std::size_t>(own_pivots && n > small ? n : 0))
     {}
     Factoring(const Factoring&) = delete;
     Factoring& operator=(const Factoring&) = delete;
@@ -98,7 +98,7 @@ private:
 
 // x = the solution of a x = b for the factors f and pivots of a (n x n), checked
 // first: a pivot index outside the matrix is out_of_range, a zero on U's diagonal
-// singular, x then unwritten.
+// singular, x then unwritten; the solves' storage is made before x is written.
 Outcome substitute(const Input& f, const int* pivots, const Input& b, const Output& x)
 {
     const Index n = f.rows;
@@ -108,14 +108,15 @@ Outcome substitute(const Input& f, const int* pivots, const Input& b, const Outp
     for (Index k = 0; k < n; ++k)
         if (f(k, k) == 0.0)
             return Outcome::singular;
+    TriangularSolves solves(n, x.cols);
     if (!same_memory(b, x))
         copy(b, x);
     for (Index k = 0; k < n; ++k)
         if (pivots[k] != k)
             for (Index c = 0; c < x.cols; ++c)
                 std::swap(x(k, c), x(pivots[k], c));
-    solve_unit_lower(f, x);
-    solve_upper(f, x);
+    solves.unit_lower(f, x);
+    solves.upper(f, x);
     return Outcome::ok;
 }
 
@@ -160,7 +161,7 @@ Outcome lu_factor(const InputStack& a, const OutputStack& lu, const PivotStack<i
         return Outcome::ok;
     return guarded([&] {
         const bool in_result = holds_block(lu.first);
-        Factoring factoring(n, !in_result);
+        Factoring factoring(n, !in_result, false);
         for (Index t = 0; t < a.count; ++t) {
             const Output r = lu.at(t);
             if (in_result) {
@@ -209,7 +210,7 @@ Outcome solve_lu(const InputStack& a, const InputStack& b, const OutputStack& x,
     if (a.count == 0 || x.first.empty())
         return Outcome::ok;
     return guarded([&] {
-        Factoring factoring(n, true);
+        Factoring factoring(n, true, true);
         const Block w = factoring.own_block();
         int* const pivots = factoring.own_pivots();
         return each_until_failure(a.count, failed, [&](Index t) {
@@ -227,7 +228,7 @@ Outcome determinant(const InputStack& a, const OutputVector& det) noexcept
         return checked;
     return guarded([&] {
         const Index n = a.first.rows;
-        Factoring factoring(n, true);
+        Factoring factoring(n, true, true);
         const Block w = factoring.own_block();
         int* const pivots = factoring.own_pivots();
         for (Index t = 0; t < a.count; ++t) {
@@ -249,7 +250,7 @@ Outcome log_determinant(const InputStack& a, const OutputVector& sign, const Out
         return checked;
     return guarded([&] {
         const Index n = a.first.rows;
-        Factoring factoring(n, true);
+        Factoring factoring(n, true, true);
         const Block w = factoring.own_block();
         int* const pivots = factoring.own_pivots();
         for (Index t = 0; t < a.count; ++t) {

@@ -591,6 +591,62 @@ static void strided_batched(void)
     }
 }
 
+/* The LU functions on the worked example of docs/exactness.md, stored by rows and
+   factored in place, then solved in place; their statuses, and a batch's failing
+   index. */
+static void lu(void)
+{
+    double m[] = {1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 10.0}; /* by rows */
+    const double a[] = {1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 10.0};
+    const double factors[] = {7.0,
+                              8.0,
+                              10.0,
+                              0x1.2492492492492p-3,
+                              0x1.b6db6db6db6dcp-1,
+                              0x1.924924924924ap+0,
+                              0x1.2492492492492p-1,
+                              0x1.0000000000002p-1,
+                              -0x1.ffffffffffffap-2};
+    const double singular_pair[] = {1.0, 0.0, 0.0, 1.0, 1.0, 2.0, 2.0, 4.0};
+    double x[] = {1.0, 2.0, 3.0}, direct[3], det = 0.0, sign = 0.0, logabsdet = 0.0, out[4];
+    int pivots[3] = {-1, -1, -1}, failed = -1;
+    check(tarnvell_lu_factor(1, 3, 3, m, 0, 3, 1, m, 0, 3, 1, pivots, 0) == TARNVELL_OK,
+          "lu_factor in place");
+    check_same_bits(9, m, factors, "lu_factor in place, by rows");
+    check(pivots[0] == 2 && pivots[1] == 2 && pivots[2] == 2, "pivots %d %d %d, want 2 2 2", pivots[0],
+          pivots[1], pivots[2]);
+    check(tarnvell_solve_lu(1, 3, 3, 1, a, 0, 3, 1, x, 0, 1, 3, direct, 0, 1, 3, NULL) == TARNVELL_OK,
+          "solve_lu");
+    check(tarnvell_lu_solve(1, 3, 1, m, 0, 3, 1, pivots, 0, x, 0, 1, 3, x, 0, 1, 3, NULL) == TARNVELL_OK,
+          "lu_solve in place");
+    check_identical(3, x, direct, "lu_solve in place against solve_lu");
+    check(tarnvell_det(1, 3, 3, a, 0, 3, 1, &det, 0) == TARNVELL_OK && same_bits(det, -0x1.7fffffffffffcp+1),
+          "det %a", det);
+    check(tarnvell_slogdet(1, 3, 3, a, 0, 3, 1, &sign, &logabsdet, 0) == TARNVELL_OK && sign == -1.0 &&
+              same_bits(logabsdet, 0x1.193ea7aad0308p+0),
+          "slogdet %a %a", sign, logabsdet);
+
+    check(tarnvell_lu_factor(1, 2, 3, a, 0, 1, 2, out, 0, 1, 2, pivots, 0) == TARNVELL_NOT_SQUARE,
+          "lu_factor 2x3");
+    check(tarnvell_solve_lu(1, 3, 2, 1, a, 0, 1, 3, x, 0, 1, 3, out, 0, 1, 3, NULL) == TARNVELL_NOT_SQUARE,
+          "solve_lu 3x2");
+    check(tarnvell_det(1, 1, 2, a, 0, 1, 1, &det, 0) == TARNVELL_NOT_SQUARE, "det 1x2");
+    check(tarnvell_slogdet(-1, 2, 2, a, 0, 1, 2, &sign, &logabsdet, 0) == TARNVELL_SIZE_OUT_OF_RANGE,
+          "slogdet of -1 matrices");
+    check(tarnvell_lu_solve(1, -2, 1, m, 0, 1, 3, pivots, 0, x, 0, 1, 3, x, 0, 1, 3, NULL) ==
+              TARNVELL_SIZE_OUT_OF_RANGE,
+          "lu_solve n = -2");
+    /* The second of two matrices is singular: factored all the same, its solution
+       not written. */
+    check(tarnvell_lu_factor(2, 2, 2, singular_pair, 4, 1, 2, out, 0, 1, 2, pivots, 0) == TARNVELL_OK,
+          "lu_factor of a singular matrix");
+    check(tarnvell_solve_lu(2, 2, 2, 1, singular_pair, 4, 1, 2, x, 0, 1, 2, direct, 2, 1, 2, &failed) ==
+                  TARNVELL_SINGULAR &&
+              failed == 1,
+          "solve_lu batch: failed at %d, not 1", failed);
+    check(direct[0] == x[0] && direct[1] == x[1], "the identity's solution");
+}
+
 /* The version and the configuration that runs. */
 static void identity(void)
 {
@@ -616,6 +672,7 @@ int main(int argc, char** argv)
         {"strided", strided},
         {"strided_batched", strided_batched},
         {"identity", identity},
+        {"lu", lu},
     };
     size_t i;
     for (i = 0; argc == 2 && i < sizeof groups / sizeof groups[0]; ++i)

@@ -59,13 +59,12 @@ void Factorization::factor(const Block& w, int* pivots, Index k0, Index k1)
     exchange_rows(w, pivots, middle, k1, k0, middle);
 }
 
-// Step k's update of column j is the elimination kernel's step on the rows from k
-// on, row k (its first, U(k, j)) left out: W(i, j) - U(k, j) * L(i, k), the
-// product's factors commuted, which changes no bit.
+// Each step's update runs down the later columns of the leaf, one after another:
+// contiguous loops the compiler vectorises, which run these short columns faster
+// than the elimination kernels' groups.
 void Factorization::factor_leaf(const Block& w, int* pivots, Index k0, Index k1)
 {
     const Index n = w.n;
-    kernels::StepColumn later[leaf_columns];
     for (Index k = k0; k < k1; ++k) {
         double* ck = w.column(k);
         const Index p = kernels::pivot_row(ck, k, n);
@@ -77,13 +76,12 @@ void Factorization::factor_leaf(const Block& w, int* pivots, Index k0, Index k1)
         if (d != 0.0)
             for (Index i = k + 1; i < n; ++i)
                 ck[i] = ck[i] / d;
-        Index count = 0;
         for (Index j = k + 1; j < k1; ++j) {
-            double* cj = w.column(j) + k;
-            later[count++] = {cj, cj, *cj};
+            double* cj = w.column(j);
+            const double ukj = cj[k];
+            for (Index i = k + 1; i < n; ++i)
+                cj[i] = cj[i] - ck[i] * ukj;
         }
-        if (count > 0)
-            elimination.eliminate_columns(later, count, ck + k, 0, n - k);
     }
 }
 

@@ -5,8 +5,7 @@
 // column, the division of column k below the diagonal by a nonzero pivot, and
 // W(i, j) = W(i, j) - W(i, k) * W(k, j) for i, j > k.
 //
-// Up to leaf_columns columns that order runs step by step, each step's update of
-// the later columns by the elimination kernel (rows below the pivot). Wider are
+// Up to leaf_columns columns that order runs step by step. Wider matrices are
 // split in halves of columns, recursively: the left half is factored, its
 // exchanges applied to the right half, the right half's top rows solved with the
 // left half's unit lower triangle, its lower rows updated by one product subtract
