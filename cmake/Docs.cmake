@@ -23,7 +23,7 @@ set(DOXYGEN_EXPAND_ONLY_PREDEF YES)
 set(DOXYGEN_PREDEFINED TARNVELL_API= TARNVELL_C_API=)
 doxygen_add_docs(docs
   ${PROJECT_SOURCE_DIR}/docs/mainpage.md ${PROJECT_SOURCE_DIR}/include/tarnvell/tarnvell.hpp ${TARNVELL_VERSION_HEADER}
-  ${PROJECT_SOURCE_DIR}/include/tarnvell/tarnvell.h
+  ${PROJECT_SOURCE_DIR}/include/tarnvell/tarnvell.h ${PROJECT_SOURCE_DIR}/include/tarnvell/factorizations.hpp
   ALL
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "Building the API reference in ${DOXYGEN_OUTPUT_DIRECTORY}/html")

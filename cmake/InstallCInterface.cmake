@@ -1,5 +1,6 @@
 # Installs the C interface apart from the C++ library: its shared library as the
-# component CInterfaceRuntime; its header tarnvell.h, the SONAME link, its CMake
+# component CInterfaceRuntime; its headers tarnvell.h and (the factorizations
+# for C++ programs) factorizations.hpp, the SONAME link, its CMake
 # targets (Tarnvell::TarnvellC, which TarnvellConfig.cmake loads when present)
 # and the pkg-config file tarnvell-c.pc as CInterfaceDevelopment. Included from
 # Install.cmake, whose config_dir and tarnvell_install_pc_file it uses.
@@ -8,8 +9,8 @@ install(TARGETS tarnvell_c EXPORT TarnvellCTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT CInterfaceDevelopment
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT CInterfaceRuntime
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES include/tarnvell/tarnvell.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tarnvell
-  COMPONENT CInterfaceDevelopment)
+install(FILES include/tarnvell/tarnvell.h include/tarnvell/factorizations.hpp
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tarnvell COMPONENT CInterfaceDevelopment)
 install(EXPORT TarnvellCTargets NAMESPACE Tarnvell:: DESTINATION ${config_dir} COMPONENT CInterfaceDevelopment)
 
 tarnvell_install_pc_file(tarnvell-c.pc.in tarnvell-c CInterfaceDevelopment)

@@ -37,8 +37,9 @@ if(TARGET tarnvell_c)
     DESCRIPTION "dense real linear algebra, bit for bit exact (C interface development files)"
                 "Tarnvell gives programs vectors, matrices and linear systems of doubles"
                 "whose every result is the same to the last bit on every CPU and build."
-                "This package holds the C header tarnvell.h, the CMake target"
-                "Tarnvell::TarnvellC and the pkg-config file tarnvell-c.pc.")
+                "This package holds the C header tarnvell.h, the C++ header"
+                "factorizations.hpp over it, the CMake target Tarnvell::TarnvellC and"
+                "the pkg-config file tarnvell-c.pc.")
 endif()
 
 if(TARNVELL_BUILD_EXAMPLES)

@@ -74,10 +74,9 @@ struct Layout {
 };
 
 const Layout layouts[] = {
-    {"column-major", false, 0, false},
-    {"row-major", true, 0, false},
-    {"padded column-major", false, 3, false},
-    {"reversed row-major", true, 1, true},
+    {"column-major", false, 0, false},         {"row-major", true, 0, false},
+    {"padded column-major", false, 3, false},  {"reversed row-major", true, 1, true},
+    {"reversed column-major", false, 0, true},
 };
 
 // A matrix laid out in a buffer of NaN.

@@ -17,6 +17,10 @@
 #include "operations/qr.hpp"
 #include "support/bits.hpp"
 
+#if defined(EXACTNESS_C_INTERFACE)
+#include <tarnvell/tarnvell.h>
+#endif
+
 using support::same_bits_as;
 
 namespace {
@@ -122,8 +126,10 @@ private:
         }
         if (std::isdigit(static_cast<unsigned char>(token[0])))
             return std::strtod(token.c_str(), nullptr);
-        if (token.rfind("sqrt(", 0) == 0)
-            return std::sqrt(Expression(token.substr(5, token.size() - 6), values_).value());
+        const std::string root = "sqrt(";
+        if (token.rfind(root, 0) == 0)
+            return std::sqrt(
+                Expression(token.substr(root.size(), token.size() - root.size() - 1), values_).value());
         const auto found = values_.find(token);
         EXPECT_NE(found, values_.end()) << token << " has no value yet";
         return found == values_.end() ? 0.0 : found->second;
@@ -215,11 +221,11 @@ TEST(ExactnessDocument, WorkedExamples)
     namespace ops = tarnvell::operations;
     const tarnvell::Matrix m = matrix_named(values, "M", 3, 2),
                            documented_qr = matrix_named(values, "QR", 3, 2);
-    double operand[6], qr[6], tau[2];
+    double qr_operand[6], qr[6], tau[2];
     for (int j = 0; j < 2; ++j)
         for (int i = 0; i < 3; ++i)
-            operand[i + 3 * j] = m(i, j);
-    ASSERT_EQ(ops::qr_factor({1, ops::Input::strided(3, 2, operand, 1, 3), 0},
+            qr_operand[i + 3 * j] = m(i, j);
+    ASSERT_EQ(ops::qr_factor({1, ops::Input::strided(3, 2, qr_operand, 1, 3), 0},
                              {1, ops::Output::strided(3, 2, qr, 1, 3), 0},
                              {1, ops::Output::strided(2, 1, tau, 1, 0), 0}),
               ops::Outcome::ok);
@@ -228,6 +234,32 @@ TEST(ExactnessDocument, WorkedExamples)
         for (int i = 0; i < 3; ++i)
             EXPECT_TRUE(same_bits_as(qr[i + 3 * j], documented_qr(i, j))) << "QR(" << i << "," << j << ")";
     }
+
+#if defined(EXACTNESS_C_INTERFACE)
+    // The Cholesky factor of S is L, and S z = r solves to z with it.
+    const tarnvell::Vector r = vector_named(values, "r");
+    ASSERT_EQ(r.size(), 3);
+    const tarnvell::Matrix s = matrix_named(values, "S", r.size(), r.size()),
+                           documented_factor = matrix_named(values, "L", r.size(), r.size());
+    std::vector<double> operand, factor(9), right(3), z(3);
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            operand.push_back(s(i, j));
+    for (int i = 0; i < 3; ++i)
+        right[static_cast<std::size_t>(i)] = r[i];
+    ASSERT_EQ(tarnvell_cholesky(1, 3, 3, operand.data(), 0, 1, 3, factor.data(), 0, 1, 3, nullptr),
+              TARNVELL_OK);
+    ASSERT_EQ(
+        tarnvell_cholesky_solve(1, 3, 1, factor.data(), 0, 1, 3, right.data(), 0, 1, 3, z.data(), 0, 1, 3),
+        TARNVELL_OK);
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j)
+            EXPECT_TRUE(same_bits_as(factor[static_cast<std::size_t>(i + 3 * j)], documented_factor(i, j)))
+                << "L(" << i << "," << j << ")";
+        EXPECT_TRUE(same_bits_as(z[static_cast<std::size_t>(i)], values["z[" + std::to_string(i) + "]"]))
+            << "z[" << i << "]";
+    }
+#endif
 }
 
 } // namespace

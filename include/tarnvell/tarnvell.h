@@ -299,18 +299,25 @@ TARNVELL_C_API tarnvell_status tarnvell_slogdet(int count, int rows, int cols, c
                                                 ptrdiff_t step);
 
 /// l (n x n) = the Cholesky factor of each symmetric positive definite matrix a,
-/// a = l l^T, read from a's lower triangle only (as numpy reads it); l's upper
-/// triangle is written +0.0. Not square: ::TARNVELL_NOT_SQUARE; a pivot not greater
-/// than zero, or NaN: ::TARNVELL_NOT_POSITIVE_DEFINITE. l may be a itself.
-/// O(count * n^3 / 3).
+/// a = l l^T with l lower triangular, read from a's lower triangle only (as numpy
+/// reads it: whatever the upper triangle holds, NaN included, changes nothing); l's
+/// upper triangle is written +0.0. Not square: ::TARNVELL_NOT_SQUARE; a pivot not
+/// greater than zero, or NaN: ::TARNVELL_NOT_POSITIVE_DEFINITE, with the matrix's
+/// index in *failed (the failing matrix's l then holds no factor). l may be a
+/// itself (same pointer, strides and step): the factorization is then made in
+/// place. O(count * n^3 / 3); above 16 x 16 the product's packing buffers, and a
+/// copy of the matrix when l's columns are not contiguous (a row stride other than 1),
+/// in one allocation made once for the batch.
 TARNVELL_C_API tarnvell_status tarnvell_cholesky(int count, int rows, int cols, const double* a,
                                                  ptrdiff_t a_step, ptrdiff_t a_row_stride,
                                                  ptrdiff_t a_col_stride, double* l, ptrdiff_t l_step,
                                                  ptrdiff_t l_row_stride, ptrdiff_t l_col_stride, int* failed);
 
 /// x (n x k) = the solution of a x = b for the Cholesky factor l of a, as
-/// ::tarnvell_cholesky writes it (its lower triangle read). x may be b itself.
-/// O(count * 2n^2 k).
+/// ::tarnvell_cholesky writes it (its lower triangle read): l y = b, then
+/// l^T x = y. x may be b itself (solved in place). The factor's diagonal is not
+/// checked: a zero on it gives infinities or NaN, not a status. O(count * 2n^2 k),
+/// no allocation.
 TARNVELL_C_API tarnvell_status tarnvell_cholesky_solve(int count, int n, int k, const double* l,
                                                        ptrdiff_t l_step, ptrdiff_t l_row_stride,
                                                        ptrdiff_t l_col_stride, const double* b,

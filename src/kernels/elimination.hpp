@@ -19,6 +19,9 @@ struct StepColumn {
     double xk;
 };
 
+// Columns that EliminationKernels::cholesky_rows keeps in registers.
+constexpr std::ptrdiff_t cholesky_row_width = 16;
+
 // Wide enough for every instruction set's vectors: the rows way's rows start on a
 // multiple of it and are as long as one.
 constexpr std::ptrdiff_t row_alignment = 8;
@@ -42,6 +45,14 @@ struct EliminationKernels {
     // may overwrite them down to a multiple of its vector width, column k included.
     void (*row_step)(double* rows, std::ptrdiff_t n, std::ptrdiff_t stride, std::ptrdiff_t k,
                      std::ptrdiff_t begin, double d) = nullptr;
+    // The Cholesky factor's rows below a block of width (at most cholesky_row_width)
+    // columns, from the block's factor t (its lower triangle, column k at
+    // t + k * t_ld): for each row i < rows of x (column j at x + j * ld, rows
+    // contiguous) and j ascending,
+    //   x(i, j) = (x(i, j) - x(i, 0) * t(j, 0) - ... - x(i, j - 1) * t(j, j - 1)) / t(j, j)
+    // the terms subtracted in that order.
+    void (*cholesky_rows)(double* x, std::ptrdiff_t ld, std::ptrdiff_t rows, const double* t,
+                          std::ptrdiff_t t_ld, std::ptrdiff_t width) = nullptr;
 };
 
 } // namespace kernels

@@ -1,8 +1,8 @@
 #include "operations/cholesky.hpp"
 
 #include <algorithm>
+#include <array>
 #include <memory>
-#include <vector>
 
 #include "frame/floating_point_mode.hpp"
 #include "kernels/kernel_table.hpp"
@@ -48,12 +48,16 @@ bool same_view(const Input& v, const Output& m)
            v.col_stride == m.col_stride;
 }
 
-// The lower triangle of a into w's, column j at w + j * ld.
-void copy_lower(const Input& a, double* w, Index ld)
+// Column j of w (at w + j * ld) from a's: +0.0 above the diagonal, a's lower
+// triangle from it down, unless w is a itself; a pass over each column.
+void prepare(const Input& a, double* w, Index ld, bool from_a)
 {
     const Index n = a.rows;
     for (Index j = 0; j < n; ++j) {
         double* to = w + j * ld;
+        std::fill(to, to + j, 0.0);
+        if (!from_a)
+            continue;
         if (a.columns_contiguous())
             std::copy(a.column(j) + j, a.column(j) + n, to + j);
         else
@@ -62,20 +66,26 @@ void copy_lower(const Input& a, double* w, Index ld)
     }
 }
 
-// l = the factor in w's lower triangle (column-major, n x n), +0.0 above it, in
-// the order of l's memory.
+// The zeros above w's diagonal where the factorization wrote (see
+// cholesky_stripe_columns).
+void clear_band(Index n, double* w, Index ld)
+{
+    for (Index j = 1; j < n; ++j)
+        std::fill(w + j * ld + std::max<Index>(0, j - cholesky_stripe_columns + 1), w + j * ld + j, 0.0);
+}
+
+// l = w (column-major, n x n), in the order of l's memory.
 void write_factor(const double* w, const Output& l)
 {
     const Index n = l.rows;
-    const auto element = [&](Index i, Index j) { return i < j ? 0.0 : w[i + j * n]; };
     if (!l.columns && l.col_stride == 1)
         for (Index i = 0; i < n; ++i)
             for (Index j = 0; j < n; ++j)
-                l(i, j) = element(i, j);
+                l(i, j) = w[i + j * n];
     else
         for (Index j = 0; j < n; ++j)
             for (Index i = 0; i < n; ++i)
-                l(i, j) = element(i, j);
+                l(i, j) = w[i + j * n];
 }
 
 // The way for factoring matrices of one shape into results of one layout: in the
@@ -83,15 +93,14 @@ void write_factor(const double* w, const Output& l)
 // written out at the end.
 class CholeskyWay {
 public:
-    CholeskyWay(const Output& l)
+    explicit CholeskyWay(const Output& l)
         : table(kernels::active_kernels()), n(l.rows), in_result(l.data && (n <= 1 || l.row_stride == 1))
     {
         const Index copy = in_result ? 0 : n * n;
         if (cholesky_runs_products(n)) {
             products = cholesky_workspace(n, table.gemm, copy);
             copied = products->own();
-        } else if (copy > 0) {
-            small_copy.resize(static_cast<std::size_t>(copy));
+        } else {
             copied = small_copy.data();
         }
     }
@@ -100,14 +109,11 @@ public:
     {
         double* const w = in_result ? l.data : copied;
         const Index ld = in_result ? l.col_stride : n;
-        if (!(in_result && same_view(a, l)))
-            copy_lower(a, w, ld);
+        prepare(a, w, ld, !(in_result && same_view(a, l)));
         if (!factor_cholesky(n, w, ld, products.get(), table.elimination))
             return Outcome::not_positive_definite;
-        if (in_result)
-            for (Index j = 1; j < n; ++j)
-                std::fill(w + j * ld, w + j * ld + j, 0.0);
-        else
+        clear_band(n, w, ld);
+        if (!in_result)
             write_factor(w, l);
         return Outcome::ok;
     }
@@ -117,7 +123,8 @@ private:
     const Index n;
     const bool in_result;
     std::unique_ptr<kernels::GemmWorkspace> products; // with the copy, when the products run
-    std::vector<double> small_copy;                   // the copy, when they do not
+    // The copy when they do not: small enough for the stack, so no allocation.
+    std::array<double, cholesky_leaf_columns * cholesky_leaf_columns> small_copy;
     double* copied = nullptr;
 };
 

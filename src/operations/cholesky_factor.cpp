@@ -1,6 +1,6 @@
 #include "operations/cholesky_factor.hpp"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 
 namespace tarnvell {
@@ -10,9 +10,8 @@ namespace {
 
 using Index = std::ptrdiff_t;
 
-// Diagonal blocks of an update at most this wide take one product over the whole
-// square, whose upper part's results nothing reads.
-constexpr Index square_columns = 32;
+// Diagonal blocks at most this wide go in stripes; wider ones split in halves.
+constexpr Index narrow_block_columns = 32;
 
 class Factorization {
 public:
@@ -27,7 +26,10 @@ public:
     {
         if (c1 - c0 <= cholesky_leaf_columns)
             return leaf(c0, c1);
-        const Index middle = c0 + (c1 - c0) / 2;
+        // Leaves of the full width but the last.
+        const Index half = (c1 - c0) / 2;
+        const Index middle =
+            c0 + (half + cholesky_leaf_columns - 1) / cholesky_leaf_columns * cholesky_leaf_columns;
         if (!columns(c0, middle))
             return false;
         lower_update(middle, c1, c0, middle);
@@ -37,12 +39,11 @@ public:
 private:
     double* at(Index i, Index j) const { return w + i + j * ld; }
 
-    // Each column in turn: its pivot and its division, then its terms subtracted
-    // from the leaf's later columns, rows from the column's diagonal down (the rows
-    // above a later column's diagonal take results nothing reads).
+    // The leaf's diagonal block one column after another: its pivot, its division
+    // and its terms subtracted from the block's later columns; then the rows below
+    // the block, a vector of rows at a time, by the elimination kernel.
     bool leaf(Index c0, Index c1)
     {
-        std::array<kernels::StepColumn, cholesky_leaf_columns> later;
         for (Index j = c0; j < c1; ++j) {
             double* column = at(0, j);
             const double d = column[j];
@@ -50,14 +51,16 @@ private:
                 return false;
             const double pivot = std::sqrt(d);
             column[j] = pivot;
-            for (Index i = j + 1; i < n; ++i)
+            for (Index i = j + 1; i < c1; ++i)
                 column[i] = column[i] / pivot;
-            Index count = 0;
-            for (Index q = j + 1; q < c1; ++q)
-                later[static_cast<std::size_t>(count++)] = {at(j, q), at(j, q), column[q]};
-            if (count > 0)
-                elimination.eliminate_columns(later.data(), count, column + j, 0, n - j);
+            for (Index q = j + 1; q < c1; ++q) {
+                double* later = at(0, q);
+                for (Index i = q; i < c1; ++i)
+                    later[i] = later[i] - column[i] * column[q];
+            }
         }
+        if (c1 < n)
+            elimination.cholesky_rows(at(c1, c0), ld, n - c1, at(c0, c0), ld, c1 - c0);
         return true;
     }
 
@@ -74,8 +77,9 @@ private:
     // The lower triangle of the diagonal block of rows and columns c0 to c1 - 1.
     void diagonal_update(Index c0, Index c1, Index k0, Index k1)
     {
-        if (c1 - c0 <= square_columns) {
-            subtract(c0, c1, c0, c1, k0, k1);
+        if (c1 - c0 <= narrow_block_columns) {
+            for (Index j = c0; j < c1; j += cholesky_stripe_columns)
+                subtract(j, c1, j, std::min(c1, j + cholesky_stripe_columns), k0, k1);
             return;
         }
         const Index middle = c0 + (c1 - c0) / 2;

@@ -19,6 +19,8 @@
    sides, the values making every square part invertible. */
 static double a[COUNT * LARGE_N * LARGE_N];
 static double b[COUNT * LARGE_N * 2];
+/* Symmetric positive definite operands of order N and LARGE_N, by columns. */
+static double spd[N * N], spd_large[LARGE_N * LARGE_N];
 
 static tarnvell_status multiply(double* r) { return tarnvell_multiply(N, N + 1, a, N + 1, N, b, r); }
 static tarnvell_status multiply_large(double* r)
@@ -43,6 +45,27 @@ static tarnvell_status cosine(double* r) { return tarnvell_cosine(N, a, N, b, r)
 static tarnvell_status inverse_many(double* r) { return tarnvell_inverse_many(COUNT, N, a, r); }
 static tarnvell_status solve_many(double* r) { return tarnvell_solve_many(COUNT, N, a, 1, b, r); }
 static tarnvell_status solve_many_two(double* r) { return tarnvell_solve_many(COUNT, N, a, 2, b, r); }
+static tarnvell_status cholesky(double* r)
+{
+    return tarnvell_cholesky(1, N, N, spd, 0, 1, N, r, 0, 1, N, NULL);
+}
+static tarnvell_status cholesky_rows(double* r)
+{
+    return tarnvell_cholesky(1, N, N, spd, 0, 1, N, r, 0, N, 1, NULL);
+}
+static tarnvell_status cholesky_large(double* r)
+{
+    return tarnvell_cholesky(1, LARGE_N, LARGE_N, spd_large, 0, 1, LARGE_N, r, 0, 1, LARGE_N, NULL);
+}
+static tarnvell_status cholesky_large_rows(double* r)
+{
+    return tarnvell_cholesky(1, LARGE_N, LARGE_N, spd_large, 0, 1, LARGE_N, r, 0, LARGE_N, 1, NULL);
+}
+static tarnvell_status cholesky_solve(double* r)
+{
+    return tarnvell_cholesky_solve(1, LARGE_N, 2, spd_large, 0, 1, LARGE_N, b, 0, 1, LARGE_N, r, 0, 1,
+                                   LARGE_N);
+}
 
 int main(void)
 {
@@ -66,6 +89,11 @@ int main(void)
         {"inverse_many", inverse_many, COUNT * N * N, 0},
         {"solve_many", solve_many, COUNT * N, 0},
         {"solve_many, two right sides", solve_many_two, COUNT * N * 2, 0},
+        {"cholesky", cholesky, N * N, 0},
+        {"cholesky, row-major", cholesky_rows, N * N, 0},
+        {"cholesky, blocked", cholesky_large, LARGE_N * LARGE_N, 1},
+        {"cholesky, blocked, row-major", cholesky_large_rows, LARGE_N * LARGE_N, 1},
+        {"cholesky_solve", cholesky_solve, LARGE_N * 2, 0},
     };
     static double want[LARGE_N * LARGE_N], got[LARGE_N * LARGE_N];
     size_t i;
@@ -73,6 +101,10 @@ int main(void)
         a[i] = (double)(i * 7 % 11) / 8.0 + (i % (LARGE_N + 1) == 0 ? 8.0 : 0.0);
     for (i = 0; i < sizeof b / sizeof b[0]; ++i)
         b[i] = (double)(i * 5 % 13) / 4.0 - 1.0;
+    for (i = 0; i < sizeof spd / sizeof spd[0]; ++i)
+        spd[i] = i % (N + 1) == 0 ? 2.0 * N : 1.0 / (double)(1 + i % 7);
+    for (i = 0; i < sizeof spd_large / sizeof spd_large[0]; ++i)
+        spd_large[i] = i % (LARGE_N + 1) == 0 ? 2.0 * LARGE_N : 1.0 / (double)(1 + i % 7);
     for (i = 0; i < sizeof operations / sizeof operations[0]; ++i) {
         const int size = operations[i].result_size;
         long long failing;

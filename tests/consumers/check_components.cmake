@@ -37,7 +37,7 @@ endif()
 install_components(${WORK_DIR}/c CInterfaceDevelopment)
 files_under(${WORK_DIR}/c files)
 list(REMOVE_ITEM files ${runtime_files})
-foreach(file IN ITEMS ${INCLUDEDIR}/tarnvell/tarnvell.h ${LIBDIR}/libtarnvell_c.so ${LIBDIR}/pkgconfig/tarnvell-c.pc
+foreach(file IN ITEMS ${INCLUDEDIR}/tarnvell/tarnvell.h ${INCLUDEDIR}/tarnvell/factorizations.hpp ${LIBDIR}/libtarnvell_c.so ${LIBDIR}/pkgconfig/tarnvell-c.pc
                       ${LIBDIR}/cmake/Tarnvell/TarnvellCTargets.cmake)
   list(REMOVE_ITEM files ${file})
 endforeach()

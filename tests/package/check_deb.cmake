@@ -149,7 +149,7 @@ if(NOT depends STREQUAL "${c_runtime} (= ${VERSION}), ${development} (= ${VERSIO
   fail(${c_development} "Depends is '${depends}'")
 endif()
 holds_exactly(${c_development} ${c_development_deb} usr/${INCLUDEDIR}/tarnvell/tarnvell.h
-  usr/${LIBDIR}/libtarnvell_c.so usr/${LIBDIR}/pkgconfig/tarnvell-c.pc
+  usr/${INCLUDEDIR}/tarnvell/factorizations.hpp usr/${LIBDIR}/libtarnvell_c.so usr/${LIBDIR}/pkgconfig/tarnvell-c.pc
   usr/${LIBDIR}/cmake/Tarnvell/TarnvellCTargets.cmake usr/${LIBDIR}/cmake/Tarnvell/TarnvellCTargets-release.cmake)
 
 # The packaged library itself.

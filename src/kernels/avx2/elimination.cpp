@@ -2,6 +2,7 @@
 // subtract stay separate instructions, each rounded, never FMA.
 #include "kernels/avx2/kernel_set.hpp"
 
+#include "kernels/cholesky_rows_loop.hpp"
 #include "kernels/elimination_loops.hpp"
 #include "kernels/row_step_loop.hpp"
 #include "kernels/x86_lanes.hpp"
@@ -18,6 +19,7 @@ constexpr EliminationKernels elimination = [] {
     kernels.eliminate_columns = eliminate_columns<Lane4, 1>;
     kernels.subtract_rows = subtract_rows<Lane4, 4>;
     kernels.row_step = row_step<Lane4>;
+    kernels.cholesky_rows = cholesky_rows<Lane4, 2>;
     return kernels;
 }();
 

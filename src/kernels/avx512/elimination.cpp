@@ -6,6 +6,7 @@
 #include <immintrin.h>
 
 #include "kernels/avx512/lanes.hpp"
+#include "kernels/cholesky_rows_loop.hpp"
 #include "kernels/row_step_loop.hpp"
 
 namespace tarnvell {
@@ -137,6 +138,7 @@ constexpr EliminationKernels elimination = [] {
     kernels.eliminate_columns = eliminate_columns;
     kernels.subtract_rows = subtract_rows;
     kernels.row_step = row_step<Lane8>;
+    kernels.cholesky_rows = cholesky_rows<Lane8, 1>;
     return kernels;
 }();
 

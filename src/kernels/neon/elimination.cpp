@@ -2,9 +2,10 @@
 // separate instructions, each rounded, never fmls.
 #include "kernels/neon/kernel_set.hpp"
 
+#include "kernels/cholesky_rows_loop.hpp"
 #include "kernels/elimination_loops.hpp"
-#include "kernels/row_step_loop.hpp"
 #include "kernels/neon/lanes.hpp"
+#include "kernels/row_step_loop.hpp"
 
 namespace tarnvell {
 namespace kernels {
@@ -19,6 +20,7 @@ constexpr EliminationKernels elimination = [] {
     kernels.eliminate_columns = eliminate_columns<Lane2, 2>;
     kernels.subtract_rows = subtract_rows<Lane2, 8>;
     kernels.row_step = row_step<Lane2>;
+    kernels.cholesky_rows = cholesky_rows<Lane2, 4>;
     return kernels;
 }();
 

@@ -2,6 +2,7 @@
 // baseline instruction set.
 #include "kernels/portable/kernel_set.hpp"
 
+#include "kernels/cholesky_rows_loop.hpp"
 #include "kernels/row_step_loop.hpp"
 #include "kernels/scalar_lane.hpp"
 
@@ -57,6 +58,7 @@ constexpr EliminationKernels elimination = [] {
     kernels.eliminate_columns = eliminate_each_column;
     kernels.subtract_rows = subtract_rows_spelled_out;
     kernels.row_step = row_step<ScalarLane>;
+    kernels.cholesky_rows = cholesky_rows<ScalarLane, 1>;
     return kernels;
 }();
 

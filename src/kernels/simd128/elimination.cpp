@@ -2,6 +2,7 @@
 // Multiply and subtract stay separate instructions, each rounded.
 #include "kernels/simd128/kernel_set.hpp"
 
+#include "kernels/cholesky_rows_loop.hpp"
 #include "kernels/elimination_loops.hpp"
 #include "kernels/row_step_loop.hpp"
 #include "kernels/simd128/lanes.hpp"
@@ -17,6 +18,7 @@ constexpr EliminationKernels elimination = [] {
     kernels.eliminate_columns = eliminate_columns<Lane2, 1>;
     kernels.subtract_rows = subtract_rows<Lane2, 4>;
     kernels.row_step = row_step<Lane2>;
+    kernels.cholesky_rows = cholesky_rows<Lane2, 4>;
     return kernels;
 }();
 
