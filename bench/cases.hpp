@@ -43,6 +43,12 @@ inline std::vector<int> inverse_sizes() { return {64, 256, 512, 1024, 2048}; }
 inline double inverse_flops(int n) { return 2.0 * n * n * n; }
 inline double solve_flops(int n) { return 2.0 / 3.0 * n * n * n; }
 
+// QR factorization and least squares: n x n, one right side for least squares;
+// both cost 2n^2 (m - n / 3) = 4/3 n^3 (least squares' Q^T b and substitution are
+// of order n^2).
+inline std::vector<int> qr_sizes() { return {1024, 2048}; }
+inline double qr_flops(int n) { return 4.0 / 3.0 * n * n * n; }
+
 // count values in [-1, 1), the same sequence for the same seed (splitmix64).
 inline std::vector<double> values(std::size_t count, std::uint64_t seed)
 {

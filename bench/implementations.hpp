@@ -18,6 +18,8 @@ void add_openblas_lu();
 void add_eigen_lu();
 void add_tarnvell_cholesky();
 void add_openblas_cholesky();
+void add_tarnvell_qr();
+void add_openblas_qr();
 void add_tarnvell_small();
 void add_eigen_small();
 void add_machine_limit();
@@ -38,6 +40,7 @@ inline void register_implementations()
     add_reference_products();
     add_tarnvell_inverse();
     add_tarnvell_cholesky();
+    add_tarnvell_qr();
     add_tarnvell_small();
     add_tarnvell_lu();
 #if defined(TARNVELL_BENCH_MACHINE_LIMIT)
@@ -51,6 +54,7 @@ inline void register_implementations()
     add_openblas_inverse();
     add_openblas_lu();
     add_openblas_cholesky();
+    add_openblas_qr();
 #endif
 #if defined(TARNVELL_BENCH_EIGEN)
     add_eigen_products();

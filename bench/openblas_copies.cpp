@@ -21,7 +21,8 @@ OpenBlas linked()
     openblas_set_num_threads(1);
     std::printf("openblas: OpenBLAS as linked, kernel %s\n", openblas_get_corename());
 #if defined(TARNVELL_BENCH_LAPACKE)
-    return {"openblas", cblas_dgemm, cblas_dgemv, cblas_ddot, LAPACKE_dgetrf, LAPACKE_dgetri, LAPACKE_dgesv};
+    return {"openblas",     cblas_dgemm,   cblas_dgemv,    cblas_ddot,   LAPACKE_dgetrf,
+            LAPACKE_dgetri, LAPACKE_dgesv, LAPACKE_dgeqrf, LAPACKE_dgels};
 #else
     return {"openblas", cblas_dgemm, cblas_dgemv, cblas_ddot};
 #endif
@@ -58,11 +59,13 @@ bool own_choice(OpenBlas& out)
     resolve(lapacke, "LAPACKE_dgetrf", out.dgetrf);
     resolve(lapacke, "LAPACKE_dgetri", out.dgetri);
     resolve(lapacke, "LAPACKE_dgesv", out.dgesv);
+    resolve(lapacke, "LAPACKE_dgeqrf", out.dgeqrf);
+    resolve(lapacke, "LAPACKE_dgels", out.dgels);
 #endif
     if (corename == nullptr || !out.dgemm || !out.dgemv || !out.ddot)
         return false;
 #if defined(TARNVELL_BENCH_LAPACKE)
-    if (!out.dgetrf || !out.dgetri || !out.dgesv)
+    if (!out.dgetrf || !out.dgetri || !out.dgesv || !out.dgeqrf || !out.dgels)
         return false;
 #endif
     std::printf("openblas-own: OpenBLAS choosing for itself, kernel %s\n", corename());

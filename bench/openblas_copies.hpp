@@ -26,6 +26,8 @@ struct OpenBlas {
     decltype(&LAPACKE_dgetrf) dgetrf;
     decltype(&LAPACKE_dgetri) dgetri;
     decltype(&LAPACKE_dgesv) dgesv;
+    decltype(&LAPACKE_dgeqrf) dgeqrf;
+    decltype(&LAPACKE_dgels) dgels;
 #endif
 };
 

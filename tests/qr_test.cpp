@@ -165,6 +165,31 @@ TEST(QrKernels, SpecialColumns)
     EXPECT_TRUE(support::same_bits_as(zero_column.tau[0], 0.0));
 }
 
+// Zero columns, which stay zero under every reflector, among others across several
+// strips: the passes skip their reflectors (tau 0) and take the dots of the next
+// one afresh, in the factorization and in the products.
+TEST(QrKernels, SkippedReflectorsAcrossStrips)
+{
+    Generator gen(4);
+    reference::Mat a = gen.mat(45, 40, Values::random);
+    for (int j : {0, 5, 17, 18, 33, 34, 35})
+        a.columns[static_cast<std::size_t>(j)].assign(45, 0.0);
+    const reference::Factorization want = reference::qr(a);
+    for (int j : {0, 5, 17, 18, 33, 34, 35})
+        ASSERT_TRUE(support::same_bits_as(want.tau[static_cast<std::size_t>(j)], 0.0));
+    const reference::Mat c = gen.mat(45, 21, Values::random);
+    for (const KernelTable& table : tarnvell::kernels::available_kernels()) {
+        SCOPED_TRACE(table.name);
+        const reference::Factorization got = factor_with(table.householder, a);
+        EXPECT_TRUE(same_bits_as(got.qr, want.qr));
+        EXPECT_TRUE(same_bits_as(got.tau, want.tau));
+        for (bool transpose : {false, true})
+            EXPECT_TRUE(same_bits_as(multiply_with(table.householder, want, transpose, c),
+                                     reference::multiply(want, transpose, c)))
+                << (transpose ? "Q^T c" : "Q c");
+    }
+}
+
 // The norm against values known exactly: no overflow at 1e+300, no underflow at
 // 1e-300, and its special cases.
 TEST(QrNorm, KnownValues)

@@ -22,17 +22,28 @@ struct Reflector {
 // The widest strip of any variant.
 constexpr std::ptrdiff_t max_strip_width = 32;
 
+// Each kernel computes the strip's columns from first to width - 1, first being a
+// multiple of lane; w[c] is read and written for those columns only.
 struct HouseholderKernels {
     std::ptrdiff_t width = 0;
+    std::ptrdiff_t lane = 0;
     // For each column c: w[c] = s(k, c); w[c] = v(i) * s(i, c) + w[c] for i
     // ascending from k + 1 to rows - 1.
-    void (*dot)(const double* strip, std::ptrdiff_t rows, const Reflector& r, double* w) = nullptr;
+    void (*dot)(const double* strip, std::ptrdiff_t rows, const Reflector& r, std::ptrdiff_t first,
+                double* w) = nullptr;
     // For each column c, with w[c] the dot of r on it: f = tau * w[c];
     // s(k, c) = s(k, c) - f; s(i, c) = s(i, c) - v(i) * f for i > k. Then, when next
     // is not null (next->k < rows), w[c] = the dot of next on the column just
     // updated, in the same pass over the rows.
     void (*reflect)(double* strip, std::ptrdiff_t rows, const Reflector& r, double tau, const Reflector* next,
-                    double* w) = nullptr;
+                    std::ptrdiff_t first, double* w) = nullptr;
+    // reflect of r then reflect of second (with the dots of second that the first
+    // takes), then next's dots as in reflect; the strip is stored once, after the
+    // second: the first's results are computed again in the second's pass, with the
+    // same bits, instead of being stored and loaded.
+    void (*reflect_two)(double* strip, std::ptrdiff_t rows, const Reflector& r, double tau,
+                        const Reflector& second, double second_tau, const Reflector* next,
+                        std::ptrdiff_t first, double* w) = nullptr;
 };
 
 } // namespace kernels

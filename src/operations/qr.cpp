@@ -1,7 +1,7 @@
 #include "operations/qr.hpp"
 
 #include <algorithm>
-#include <vector>
+#include <memory>
 
 #include "frame/floating_point_mode.hpp"
 #include "kernels/kernel_table.hpp"
@@ -84,9 +84,10 @@ Outcome least_squares(const InputStack& a, const InputStack& b, const OutputStac
     }
     return guarded([&] {
         qr::Strips strips(kernels::active_kernels().householder, m);
-        std::vector<double> factors(static_cast<std::size_t>(m * n + n));
-        const Output w = Output::strided(m, n, factors.data(), 1, m);
-        const OutputVector tau{n, factors.data() + m * n, 1};
+        // Left uninitialised: the factorization writes every element before any read.
+        const std::unique_ptr<double[]> factors(new double[static_cast<std::size_t>(m * n + n)]);
+        const Output w = Output::strided(m, n, factors.get(), 1, m);
+        const OutputVector tau{n, factors.get() + m * n, 1};
         return each_until_failure(a.count, failed, [&](Index t) {
             strips.factor(a.at(t), w, tau);
             for (Index i = 0; i < n; ++i)
@@ -94,7 +95,7 @@ Outcome least_squares(const InputStack& a, const InputStack& b, const OutputStac
                     return Outcome::rank_deficient;
             const OutputVector sums = residuals ? vector_of(residuals->at(t)) : OutputVector{};
             strips.transpose_multiply_into(as_input(w), {n, tau.data, 1}, b.at(t), x.at(t), sums);
-            solve_upper(Input::strided(n, n, factors.data(), 1, m), x.at(t));
+            solve_upper(Input::strided(n, n, factors.get(), 1, m), x.at(t));
             return Outcome::ok;
         });
     });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace tarnvell {
 namespace operations {
@@ -16,6 +17,9 @@ kernels::Reflector reflector_of(const Input& w, Index k)
 }
 
 InputVector as_input(const OutputVector& v) { return {v.size, v.data, v.stride}; }
+
+// Doubles per 64-byte line.
+constexpr Index line = 64 / sizeof(double);
 
 } // namespace
 
@@ -40,43 +44,77 @@ double norm2(const double* x, Index n, Index stride)
 }
 
 Strips::Strips(const kernels::HouseholderKernels& kernels, Index rows)
-    : kernels(kernels), rows(rows), strip(static_cast<std::size_t>(rows * kernels.width))
+    : kernels(kernels), rows(rows), storage(static_cast<std::size_t>(rows * kernels.width + line)),
+      strip(storage.data() +
+            (line - reinterpret_cast<std::uintptr_t>(storage.data()) / sizeof(double) % line) % line)
 {}
 
 void Strips::load(const Input& a, Index j, Index count)
 {
-    for (Index c = 0; c < kernels.width; ++c)
-        for (Index i = 0; i < rows; ++i)
-            *element(i, c) = c < count ? a(i, j + c) : 0.0;
-}
-
-void Strips::reflect(const Input& w, const InputVector& tau, Index first, Index step, Index count)
-{
-    double dots[kernels::max_strip_width];
-    // Whether dots holds the dots of the reflector about to pass.
-    bool dotted = false;
-    for (Index t = 0; t < count; ++t) {
-        const Index k = first + t * step;
-        const double factor = tau[k];
-        if (factor == 0.0) {
-            dotted = false;
+    const Index step = a.columns ? 1 : a.row_stride, width = kernels.width;
+    for (Index c = 0; c < width; ++c) {
+        double* to = element(0, c);
+        if (c >= count) {
+            for (Index i = 0; i < rows; ++i)
+                to[i * width] = 0.0;
             continue;
         }
-        const kernels::Reflector r = reflector_of(w, k);
-        if (!dotted)
-            kernels.dot(strip.data(), rows, r, dots);
-        dotted = t + 1 < count && tau[k + step] != 0.0;
-        const kernels::Reflector next = dotted ? reflector_of(w, k + step) : r;
-        kernels.reflect(strip.data(), rows, r, factor, dotted ? &next : nullptr, dots);
+        const double* from = a.column(j + c);
+        for (Index i = 0; i < rows; ++i)
+            to[i * width] = from[i * step];
     }
 }
 
-double Strips::make_reflector(Index k, Index c, Index count)
+void Strips::store(const Output& a, Index j, Index count, Index first_rows)
+{
+    const Index step = a.columns ? 1 : a.row_stride, width = kernels.width;
+    for (Index c = 0; c < count; ++c) {
+        const double* from = element(0, c);
+        double* to = a.column(j + c);
+        for (Index i = 0; i < first_rows; ++i)
+            to[i * step] = from[i * width];
+    }
+}
+
+template <class Reflectors>
+void Strips::reflect(const Reflectors& reflector_at, const InputVector& tau, Index first, Index step,
+                     Index count, Index column)
+{
+    double dots[kernels::max_strip_width];
+    // Whether reflector t's tau is not zero, so that it passes; and whether dots
+    // holds the dots of the reflector about to pass.
+    const auto passes = [&](Index t) { return t < count && tau[first + t * step] != 0.0; };
+    bool dotted = false;
+    for (Index t = 0; t < count;) {
+        const Index k = first + t * step;
+        if (!passes(t)) {
+            dotted = false;
+            ++t;
+            continue;
+        }
+        const kernels::Reflector r = reflector_at(k);
+        if (!dotted)
+            kernels.dot(strip, rows, r, column, dots);
+        // Two reflectors in one store of the strip where both pass.
+        const Index after = passes(t + 1) ? t + 2 : t + 1;
+        dotted = passes(after);
+        const kernels::Reflector next = dotted ? reflector_at(first + after * step) : r;
+        if (after == t + 2)
+            kernels.reflect_two(strip, rows, r, tau[k], reflector_at(k + step), tau[k + step],
+                                dotted ? &next : nullptr, column, dots);
+        else
+            kernels.reflect(strip, rows, r, tau[k], dotted ? &next : nullptr, column, dots);
+        t = after;
+    }
+}
+
+double Strips::make_reflector(Index k, Index c, Index end)
 {
     const Index stride = kernels.width;
     double* v = element(0, c);
     const double alpha = v[k * stride];
-    const double xnorm = norm2(v + (k + 1) * stride, rows - k - 1, stride);
+    // No element below the last row's diagonal, nor an address past the strip.
+    const double xnorm = k + 1 < rows ? norm2(v + (k + 1) * stride, rows - k - 1, stride) : 0.0;
     if (xnorm == 0.0)
         return 0.0;
     const double pair[] = {alpha, xnorm};
@@ -88,7 +126,7 @@ double Strips::make_reflector(Index k, Index c, Index count)
     v[k * stride] = beta;
     if (tau == 0.0)
         return tau;
-    for (Index d = c + 1; d < count; ++d) {
+    for (Index d = c + 1; d < end; ++d) {
         double* y = element(0, d);
         double w = y[k * stride];
         for (Index i = k + 1; i < rows; ++i)
@@ -103,16 +141,24 @@ double Strips::make_reflector(Index k, Index c, Index count)
 
 void Strips::factor(const Input& a, const Output& w, const OutputVector& tau)
 {
-    const Index n = a.cols, reflectors = std::min(rows, n);
+    const Index n = a.cols, reflectors = std::min(rows, n), lane = kernels.lane;
+    const Input factors = operations::as_input(w);
+    const auto in_w = [&](Index k) { return reflector_of(factors, k); };
     for (Index j = 0; j < n; j += kernels.width) {
         const Index count = std::min(kernels.width, n - j);
         load(a, j, count);
-        reflect(operations::as_input(w), as_input(tau), 0, 1, std::min(j, reflectors));
-        for (Index k = j; k < std::min(j + count, reflectors); ++k)
-            tau[k] = make_reflector(k, k - j, count);
-        for (Index c = 0; c < count; ++c)
-            for (Index i = 0; i < rows; ++i)
-                w(i, j + c) = *element(i, c);
+        reflect(in_w, as_input(tau), 0, 1, std::min(j, reflectors), 0);
+        const auto in_strip = [&](Index k) {
+            return kernels::Reflector{element(0, k - j), kernels.width, k};
+        };
+        for (Index c0 = 0; c0 < count && j + c0 < reflectors; c0 += lane) {
+            const Index end = std::min(c0 + lane, count), made = std::min(end, reflectors - j) - c0;
+            for (Index c = c0; c < c0 + made; ++c)
+                tau[j + c] = make_reflector(j + c, c, end);
+            if (end < count)
+                reflect(in_strip, as_input(tau), j + c0, 1, made, end);
+        }
+        store(w, j, count, rows);
     }
 }
 
@@ -122,13 +168,12 @@ void Strips::multiply(const Input& w, const InputVector& tau, bool transpose, co
     for (Index j = 0; j < c.cols; j += kernels.width) {
         const Index count = std::min(kernels.width, c.cols - j);
         load(operations::as_input(c), j, count);
+        const auto in_w = [&](Index k) { return reflector_of(w, k); };
         if (transpose)
-            reflect(w, tau, 0, 1, reflectors);
+            reflect(in_w, tau, 0, 1, reflectors, 0);
         else
-            reflect(w, tau, reflectors - 1, -1, reflectors);
-        for (Index d = 0; d < count; ++d)
-            for (Index i = 0; i < rows; ++i)
-                c(i, j + d) = *element(i, d);
+            reflect(in_w, tau, reflectors - 1, -1, reflectors, 0);
+        store(c, j, count, rows);
     }
 }
 
@@ -139,12 +184,9 @@ void Strips::transpose_multiply_into(const Input& w, const InputVector& tau, con
     for (Index j = 0; j < b.cols; j += kernels.width) {
         const Index count = std::min(kernels.width, b.cols - j);
         load(b, j, count);
-        reflect(w, tau, 0, 1, tau.size);
-        for (Index d = 0; d < count; ++d) {
-            for (Index i = 0; i < n; ++i)
-                x(i, j + d) = *element(i, d);
-            if (residuals.size == 0)
-                continue;
+        reflect([&](Index k) { return reflector_of(w, k); }, tau, 0, 1, tau.size, 0);
+        store(x, j, count, n);
+        for (Index d = 0; d < count && residuals.size > 0; ++d) {
             double s = 0.0;
             for (Index i = n; i < rows; ++i)
                 s = *element(i, d) * *element(i, d) + s;
