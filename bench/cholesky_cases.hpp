@@ -10,7 +10,7 @@
 
 namespace bench {
 
-inline std::vector<int> cholesky_sizes() { return {64, 256, 1024, 2048}; }
+inline std::vector<int> cholesky_sizes() { return {16, 64, 256, 1024, 2048}; }
 // Nominal operation counts: the factorization n^3 / 3, a solve with its factor 2 n^2.
 inline double cholesky_flops(int n) { return static_cast<double>(n) * n * n / 3.0; }
 inline double cholesky_solve_flops(int n) { return 2.0 * n * n; }
