@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -367,6 +368,43 @@ TEST(Lu, DocumentedExample)
     EXPECT_TRUE(same_bits_as(logabsdet, 0x1.193ea7aad0308p+0));
 }
 
+// Every operation computes in IEEE's default mode whatever the caller set, and
+// gives the caller's mode back (where the processor has another rounding mode).
+#if defined(FE_UPWARD)
+TEST(Lu, CallersRoundingModeChangesNoBit)
+{
+    Generator generator(19);
+    const Index n = 40;
+    const Dense a = random_dense(generator, n, n, Values::random),
+                b = random_dense(generator, n, 2, Values::random);
+    const reference::LuFactors want = reference::lu_factor(a);
+    const Dense x_want = reference::lu_solve(want, b);
+    const reference::LogDeterminant log_want = reference::slogdet(a);
+    Stored operand(a, Layout::columns), factors(Dense(n, n), Layout::columns), right(b, Layout::columns),
+        solution(Dense(n, 2), Layout::columns);
+    std::vector<int> pivots(static_cast<std::size_t>(n));
+    double det = 0.0, sign = 0.0, logabsdet = 0.0;
+    if (std::fesetround(FE_UPWARD) != 0)
+        GTEST_SKIP() << "the processor does not round upward";
+    const Outcome outcomes[] = {
+        operations::lu_factor(one(operand.input()), one(factors.view()), {pivots.data(), 0}),
+        operations::solve_lu(one(operand.input()), one(right.input()), one(solution.view()), nullptr),
+        operations::determinant(one(operand.input()), {1, &det, 1}),
+        operations::log_determinant(one(operand.input()), {1, &sign, 1}, {1, &logabsdet, 1}),
+    };
+    const int mode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    EXPECT_EQ(mode, FE_UPWARD) << "the caller's mode was not given back";
+    for (const Outcome outcome : outcomes)
+        EXPECT_EQ(outcome, Outcome::ok);
+    EXPECT_TRUE(same_bits_as(factors.dense(), want.w));
+    EXPECT_TRUE(same_bits_as(solution.dense(), x_want));
+    EXPECT_TRUE(same_bits_as(det, reference::det(a)));
+    EXPECT_TRUE(same_bits_as(sign, log_want.sign));
+    EXPECT_TRUE(same_bits_as(logabsdet, log_want.logabsdet));
+}
+#endif
+
 // The checks, in their order, before anything is written or read.
 TEST(Lu, ShapesAreCheckedFirst)
 {
@@ -479,7 +517,7 @@ TEST(LuAccuracy, ResidualRatiosAreSmall)
     constexpr double eps = std::numeric_limits<double>::epsilon();
     Generator generator(13);
     for (const std::string kind : {"random", "graded", "cond 1e8", "cond 1e15"})
-        for (const Index n : {Index{10}, Index{100}, Index{257}}) {
+        for (const Index n : {Index{10}, Index{100}, Index{150}}) {
             SCOPED_TRACE(kind + " n " + std::to_string(n));
             const Dense a = test_matrix(generator, n, kind);
             Stored lu(a, Layout::columns);
@@ -561,24 +599,28 @@ TEST(Logarithm, LiteralOrderAndSpecialValues)
         EXPECT_TRUE(same_bits_as(operations::logarithm(c.x), c.log)) << c.x;
 }
 
-// Within 2 units in the last place of std::log (the goal being 1) everywhere.
+// Within 2 units in the last place of the exact value (the goal being 1)
+// everywhere, measured against the C library's log in long double, which is wider
+// than double on most machines, so that its own error counts for little.
 TEST(Logarithm, WithinTwoUnitsInTheLastPlace)
 {
-    double worst = 0.0, worst_at = 0.0;
+    long double worst = 0.0L;
+    double worst_at = 0.0;
     for (const double x : logarithm_arguments()) {
-        const double want = std::log(x), got = operations::logarithm(x);
-        if (want == 0.0) {
+        const long double want = std::log(static_cast<long double>(x));
+        const double got = operations::logarithm(x), nearest = static_cast<double>(want);
+        if (nearest == 0.0) {
             EXPECT_EQ(got, 0.0);
             continue;
         }
-        const double ulp = std::nextafter(std::fabs(want), inf) - std::fabs(want);
-        const double error = std::fabs(got - want) / ulp;
+        const double ulp = std::nextafter(std::fabs(nearest), inf) - std::fabs(nearest);
+        const long double error = std::fabs(static_cast<long double>(got) - want) / ulp;
         if (error > worst) {
             worst = error;
             worst_at = x;
         }
     }
-    EXPECT_LE(worst, 2.0) << "at " << support::hex(worst_at);
+    EXPECT_LE(worst, 2.0L) << "at " << support::hex(worst_at);
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace lu {
 namespace {
 
 // Rows of a unit lower triangle solved row by row in a strip; more split in halves.
-constexpr Index leaf_rows = 32;
+constexpr Index leaf_rows = 16;
 // Columns moved to and from the strip together: a cache line of a strip row.
 constexpr Index strip_group = 8;
 
