@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "operations/qr.hpp"
 #include "support/bits.hpp"
 
 #if defined(EXACTNESS_C_INTERFACE)
@@ -217,24 +216,6 @@ TEST(ExactnessDocument, WorkedExamples)
     for (int i = 0; i < b.size(); ++i)
         EXPECT_TRUE(same_bits_as(x[i], solution[i])) << "x[" << i << "]";
 
-    // The QR factorization of M is QR and tau.
-    namespace ops = tarnvell::operations;
-    const tarnvell::Matrix m = matrix_named(values, "M", 3, 2),
-                           documented_qr = matrix_named(values, "QR", 3, 2);
-    double qr_operand[6], qr[6], tau[2];
-    for (int j = 0; j < 2; ++j)
-        for (int i = 0; i < 3; ++i)
-            qr_operand[i + 3 * j] = m(i, j);
-    ASSERT_EQ(ops::qr_factor({1, ops::Input::strided(3, 2, qr_operand, 1, 3), 0},
-                             {1, ops::Output::strided(3, 2, qr, 1, 3), 0},
-                             {1, ops::Output::strided(2, 1, tau, 1, 0), 0}),
-              ops::Outcome::ok);
-    for (int j = 0; j < 2; ++j) {
-        EXPECT_TRUE(same_bits_as(tau[j], values["tau[" + std::to_string(j) + "]"])) << "tau[" << j << "]";
-        for (int i = 0; i < 3; ++i)
-            EXPECT_TRUE(same_bits_as(qr[i + 3 * j], documented_qr(i, j))) << "QR(" << i << "," << j << ")";
-    }
-
 #if defined(EXACTNESS_C_INTERFACE)
     // The Cholesky factor of S is L, and S z = r solves to z with it.
     const tarnvell::Vector r = vector_named(values, "r");
@@ -258,6 +239,20 @@ TEST(ExactnessDocument, WorkedExamples)
                 << "L(" << i << "," << j << ")";
         EXPECT_TRUE(same_bits_as(z[static_cast<std::size_t>(i)], values["z[" + std::to_string(i) + "]"]))
             << "z[" << i << "]";
+    }
+
+    // The QR factorization of M is QR and tau.
+    const tarnvell::Matrix m = matrix_named(values, "M", 3, 2),
+                           documented_qr = matrix_named(values, "QR", 3, 2);
+    double m_by_columns[6], qr[6], tau[2];
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 3; ++i)
+            m_by_columns[i + 3 * j] = m(i, j);
+    ASSERT_EQ(tarnvell_qr(1, 3, 2, m_by_columns, 0, 1, 3, qr, 0, 1, 3, tau, 0), TARNVELL_OK);
+    for (int j = 0; j < 2; ++j) {
+        EXPECT_TRUE(same_bits_as(tau[j], values["tau[" + std::to_string(j) + "]"])) << "tau[" << j << "]";
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(same_bits_as(qr[i + 3 * j], documented_qr(i, j))) << "QR(" << i << "," << j << ")";
     }
 #endif
 }

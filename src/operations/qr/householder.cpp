@@ -25,18 +25,32 @@ constexpr Index line = 64 / sizeof(double);
 
 double norm2(const double* x, Index n, Index stride)
 {
+    // The largest magnitude; a NaN, which would stay the scale, gives NaN at once.
     double scale = 0.0;
     for (Index i = 0; i < n; ++i) {
         const double a = std::fabs(x[i * stride]);
-        if (a > scale || std::isnan(a))
+        if (!(a <= scale)) {
+            if (std::isnan(a))
+                return a;
             scale = a;
+        }
     }
     if (scale == 0.0)
         return 0.0;
-    if (std::isnan(scale) || std::isinf(scale))
+    if (std::isinf(scale))
         return scale;
+    // Blocks of eight quotients, which the compiler computes as vectors, each then
+    // summed in order.
     double s = 0.0;
-    for (Index i = 0; i < n; ++i) {
+    Index i = 0;
+    for (; i + 8 <= n; i += 8) {
+        double t[8];
+        for (Index j = 0; j < 8; ++j)
+            t[j] = x[(i + j) * stride] / scale;
+        for (Index j = 0; j < 8; ++j)
+            s = t[j] * t[j] + s;
+    }
+    for (; i < n; ++i) {
         const double t = x[i * stride] / scale;
         s = t * t + s;
     }
@@ -46,7 +60,8 @@ double norm2(const double* x, Index n, Index stride)
 Strips::Strips(const kernels::HouseholderKernels& kernels, Index rows)
     : kernels(kernels), rows(rows), storage(static_cast<std::size_t>(rows * kernels.width + line)),
       strip(storage.data() +
-            (line - reinterpret_cast<std::uintptr_t>(storage.data()) / sizeof(double) % line) % line)
+            (line - reinterpret_cast<std::uintptr_t>(storage.data()) / sizeof(double) % line) % line),
+      column(static_cast<std::size_t>(rows))
 {}
 
 void Strips::load(const Input& a, Index j, Index count)
@@ -110,31 +125,46 @@ void Strips::reflect(const Reflectors& reflector_at, const InputVector& tau, Ind
 
 double Strips::make_reflector(Index k, Index c, Index end)
 {
-    const Index stride = kernels.width;
+    const Index stride = kernels.width, below = rows - k - 1;
     double* v = element(0, c);
+    // Column c below the diagonal, copied out so that its divisions run as vectors.
+    double* x = column.data();
+    for (Index i = 0; i < below; ++i)
+        x[i] = v[(k + 1 + i) * stride];
     const double alpha = v[k * stride];
-    // No element below the last row's diagonal, nor an address past the strip.
-    const double xnorm = k + 1 < rows ? norm2(v + (k + 1) * stride, rows - k - 1, stride) : 0.0;
+    const double xnorm = norm2(x, below, 1);
     if (xnorm == 0.0)
         return 0.0;
     const double pair[] = {alpha, xnorm};
     const double beta = -std::copysign(norm2(pair, 2, 1), alpha);
     const double tau = (beta - alpha) / beta;
     const double u = alpha - beta;
-    for (Index i = k + 1; i < rows; ++i)
-        v[i * stride] = v[i * stride] / u;
+    for (Index i = 0; i < below; ++i)
+        x[i] = x[i] / u;
+    for (Index i = 0; i < below; ++i)
+        v[(k + 1 + i) * stride] = x[i];
     v[k * stride] = beta;
-    if (tau == 0.0)
+    const Index others = end - c - 1;
+    if (tau == 0.0 || others == 0)
         return tau;
-    for (Index d = c + 1; d < end; ++d) {
-        double* y = element(0, d);
-        double w = y[k * stride];
-        for (Index i = k + 1; i < rows; ++i)
-            w = v[i * stride] * y[i * stride] + w;
-        const double f = tau * w;
-        y[k * stride] = y[k * stride] - f;
-        for (Index i = k + 1; i < rows; ++i)
-            y[i * stride] = y[i * stride] - v[i * stride] * f;
+    // The lane's columns right of c, side by side along each row.
+    double w[kernels::max_strip_width], f[kernels::max_strip_width];
+    double* first = element(k, c + 1);
+    for (Index d = 0; d < others; ++d)
+        w[d] = first[d];
+    for (Index i = 0; i < below; ++i) {
+        const double* row = element(k + 1 + i, c + 1);
+        for (Index d = 0; d < others; ++d)
+            w[d] = x[i] * row[d] + w[d];
+    }
+    for (Index d = 0; d < others; ++d) {
+        f[d] = tau * w[d];
+        first[d] = first[d] - f[d];
+    }
+    for (Index i = 0; i < below; ++i) {
+        double* row = element(k + 1 + i, c + 1);
+        for (Index d = 0; d < others; ++d)
+            row[d] = row[d] - x[i] * f[d];
     }
     return tau;
 }

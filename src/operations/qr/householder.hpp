@@ -71,6 +71,8 @@ private:
     // rows lie on whole cache lines: on AMD Zen 3 the passes ran 10% faster than
     // from the allocator's 16-byte boundaries.
     double* strip;
+    // A reflector's column below its diagonal, while it is made.
+    std::vector<double> column;
 };
 
 } // namespace qr
