@@ -13,11 +13,11 @@ void add_eigen_products();
 void add_tarnvell_inverse();
 void add_openblas_inverse();
 void add_eigen_inverse();
+void add_tarnvell_cholesky();
+void add_openblas_cholesky();
 void add_tarnvell_lu();
 void add_openblas_lu();
 void add_eigen_lu();
-void add_tarnvell_cholesky();
-void add_openblas_cholesky();
 void add_tarnvell_qr();
 void add_openblas_qr();
 void add_tarnvell_small();
@@ -52,8 +52,8 @@ inline void register_implementations()
 #endif
 #if defined(TARNVELL_BENCH_LAPACKE)
     add_openblas_inverse();
-    add_openblas_lu();
     add_openblas_cholesky();
+    add_openblas_lu();
     add_openblas_qr();
 #endif
 #if defined(TARNVELL_BENCH_EIGEN)
