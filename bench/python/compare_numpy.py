@@ -11,7 +11,10 @@ in a new random order at each repetition, each for at least --batch seconds; it
 reports the median time per call and the spread (lowest to highest), the ratio of
 numpy's time to tarnvell's (above 1: tarnvell is faster) and of tarnvell's to the
 C++ call's, each ratio taken within a repetition, and the minor page faults per
-call of each. Then the memory a product of two 3000 x 3000 matrices takes beyond
+call of each. Then the backward error ||a x - b|| / (||a|| ||x||) of numpy's
+solve, tarnvell's (the LU factorization) and solve_by_inverse on systems of
+condition numbers 1e8, 1e12 and 1e15, and each one's ratio to numpy's on the same
+system. Then the memory a product of two 3000 x 3000 matrices takes beyond
 its operands, at its peak, in result matrices, each in a child process of its own.
 """
 
@@ -89,10 +92,23 @@ def cases(timer, rng):
         }
     for n in (2, 4, 8, 16, 64, 256, 1024):
         a, b = matrix(n), rng.uniform(-1, 1, n)
+        yield f"solve_by_inverse {n}", {
+            "numpy": repeat(lambda a=a, b=b: np.linalg.solve(a, b)),
+            "tarnvell": repeat(lambda a=a, b=b: tarnvell.solve_by_inverse(a, b)),
+            "C++": lambda count, a=a, b=b: timer.solve(a, b, count),
+        }
+    # The LU factorization's solve and determinant, against numpy alone.
+    for n in (2, 3, 4, 5, 6, 7, 8, 64, 512, 2048):
+        a, b = matrix(n), rng.uniform(-1, 1, n)
         yield f"solve {n}", {
             "numpy": repeat(lambda a=a, b=b: np.linalg.solve(a, b)),
             "tarnvell": repeat(lambda a=a, b=b: tarnvell.solve(a, b)),
-            "C++": lambda count, a=a, b=b: timer.solve(a, b, count),
+        }
+    for n in range(2, 9):
+        a = matrix(n)
+        yield f"det {n}", {
+            "numpy": repeat(lambda a=a: np.linalg.det(a)),
+            "tarnvell": repeat(lambda a=a: tarnvell.det(a)),
         }
     for n in (4, 64, 256, 1024):
         a, b = rng.uniform(-1, 1, (n, n)), rng.uniform(-1, 1, (n, n))
@@ -116,6 +132,36 @@ def cases(timer, rng):
             "numpy": repeat(lambda a=a, b=b: np.matmul(a, b)),
             "tarnvell": repeat(lambda a=a, b=b: tarnvell.matmul(a, b)),
         }
+
+
+def conditioned(rng, n, cond):
+    """An n x n matrix of 2-norm condition number `cond`: U diag(s) V^T with U and V
+    random orthogonal and s from 1 down to 1 / cond in geometric steps."""
+    u, _ = np.linalg.qr(rng.standard_normal((n, n)))
+    v, _ = np.linalg.qr(rng.standard_normal((n, n)))
+    return (u * np.geomspace(1, 1 / cond, n)) @ v.T
+
+
+def backward_error(a, x, b):
+    """||a x - b|| / (||a|| ||x||) in 2-norms, the residual in long double."""
+    wide = a.astype(np.longdouble) @ x.astype(np.longdouble) - b.astype(np.longdouble)
+    return float(np.linalg.norm(wide.astype(float)) / (np.linalg.norm(a, 2) * np.linalg.norm(x)))
+
+
+def backward_errors(rng, n=100, samples=9):
+    """Each solver's backward error on `samples` systems of each condition number
+    (median and range), and its ratio to numpy's on the same system."""
+    solvers = {"numpy": np.linalg.solve, "tarnvell": tarnvell.solve,
+               "solve_by_inverse": tarnvell.solve_by_inverse}
+    for cond in (1e8, 1e12, 1e15):
+        errors = {name: [] for name in solvers}
+        for _ in range(samples):
+            a, b = conditioned(rng, n, cond), rng.uniform(-1, 1, n)
+            for name, solve in solvers.items():
+                errors[name].append(backward_error(a, solve(a, b), b))
+        ratios = {name: [e / d for e, d in zip(errors[name], errors["numpy"])]
+                  for name in solvers if name != "numpy"}
+        yield cond, {name: summary(e) for name, e in errors.items()}, {k: summary(r) for k, r in ratios.items()}
 
 
 def measure(contenders, repetitions, least):
@@ -203,6 +249,22 @@ def main():
         faulted = ", ".join(f"{paged[k]:.0f}" if k in paged else "–" for k in ("numpy", "tarnvell", "C++"))
         print(f"| {name} | {us('numpy')} | {us('tarnvell')} | {us('C++')} | {ratio('numpy/tarnvell')} | "
               f"{ratio('tarnvell/C++')} | {faulted} |", flush=True)
+    accuracy = []
+    if not args.only or "backward error".startswith(args.only):
+        print("\n| backward error, n = 100, cond | numpy | tarnvell.solve | solve_by_inverse "
+              "| tarnvell.solve / numpy | solve_by_inverse / numpy |")
+        print("|---|---|---|---|---|---|")
+        for cond, errors, ratios in backward_errors(np.random.default_rng(3)):
+            accuracy.append({"cond": cond, "errors": errors, "ratios to numpy": ratios})
+
+            def err(k):
+                return f"{errors[k]['median']:.2e} ({errors[k]['low']:.2e}–{errors[k]['high']:.2e})"
+
+            def rat(k):
+                return f"{ratios[k]['median']:.2f} ({ratios[k]['low']:.2f}–{ratios[k]['high']:.2f})"
+
+            print(f"| {cond:.0e} | {err('numpy')} | {err('tarnvell')} | {err('solve_by_inverse')} | "
+                  f"{rat('tarnvell')} | {rat('solve_by_inverse')} |", flush=True)
     memory = {}
     if not args.only:
         print("\n| 3000 x 3000 product | peak memory beyond the operands, in result matrices |")
@@ -213,7 +275,8 @@ def main():
             print(f"| {contender} | {memory[contender]:.3f} |", flush=True)
     if args.json:
         with open(args.json, "w") as out:
-            json.dump({"context": header, "results": results, "product peak memory": memory}, out, indent=1)
+            json.dump({"context": header, "results": results, "backward errors": accuracy,
+                       "product peak memory": memory}, out, indent=1)
 
 
 if __name__ == "__main__":

@@ -15,7 +15,7 @@ namespace py = pybind11;
 
 py::object matmul(py::handle a, py::handle b, py::handle out);
 py::object inv(py::handle a, py::handle out);
-py::object solve(py::handle a, py::handle b, py::handle out);
+py::object solve_by_inverse(py::handle a, py::handle b, py::handle out);
 // numpy.dot of 1-D and 2-D operands.
 py::object dot(py::handle a, py::handle b, py::handle out);
 // The dot product of two 1-D arrays, `function` naming the caller in errors.

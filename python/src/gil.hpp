@@ -22,7 +22,7 @@ constexpr double release_gil_from = 1 << 15;
 
 // compute() (a call of the C interface, which touches no Python object) run with
 // the GIL released when `work` multiply-adds are worth it; its status.
-template <class Compute> tarnvell_status computed(double work, Compute compute)
+template <class Compute> auto computed(double work, Compute compute) -> decltype(compute())
 {
     if (work < release_gil_from)
         return compute();

@@ -1,41 +1,19 @@
-// inv and solve: the C interface's batched inverses and solutions, over stacks.
+// inv and solve_by_inverse: the C interface's batched inverses and solutions, over
+// stacks.
 #include <tarnvell/tarnvell.h>
 
-#include <string>
 #include <vector>
 
 #include "functions.hpp"
 #include "gil.hpp"
+#include "matrices.hpp"
 #include "operands.hpp"
 #include "result.hpp"
 #include "stack.hpp"
 #include "status.hpp"
+#include "systems.hpp"
 
 namespace tarnvell_python {
-
-namespace {
-
-// The coefficient matrix's checks, as numpy's: at least two dimensions, square. A
-// matrix that is not square raises the library's LinAlgError, even for a stack
-// without matrices.
-void check_square(const py::array& a, const char* function)
-{
-    if (a.ndim() < 2 || a.shape(a.ndim() - 2) != a.shape(a.ndim() - 1))
-        raise_status(TARNVELL_NOT_SQUARE);
-    check_int_size(a.shape(a.ndim() - 1), function, "a", a);
-}
-
-// The strides in doubles of the matrix of an array's last two dimensions.
-struct MatrixStrides {
-    std::ptrdiff_t row, col;
-};
-
-MatrixStrides matrix_strides(const py::array& a)
-{
-    return {element_stride(a, a.ndim() - 2), element_stride(a, a.ndim() - 1)};
-}
-
-} // namespace
 
 py::object inv(py::handle a_object, py::handle out)
 {
@@ -62,45 +40,23 @@ py::object inv(py::handle a_object, py::handle out)
     return result.finish();
 }
 
-py::object solve(py::handle a_object, py::handle b_object, py::handle out)
+py::object solve_by_inverse(py::handle a_object, py::handle b_object, py::handle out)
 {
-    const py::array a = operand_array(a_object, "solve", "a");
-    const py::array b = operand_array(b_object, "solve", "b");
-    check_square(a, "solve");
-    const py::ssize_t n = a.shape(a.ndim() - 1);
-    if (b.ndim() == 0)
-        throw py::value_error("solve: b has shape (); the right side is a vector or a stack of matrices");
-    const bool vector = b.ndim() == 1;
-    const py::ssize_t rows = b.shape(vector ? 0 : b.ndim() - 2);
-    const py::ssize_t k = vector ? 1 : b.shape(b.ndim() - 1);
-    if (rows != n)
-        throw py::value_error("solve: shapes " + shape_text(a) + " and " + shape_text(b) +
-                              " do not match: " + std::to_string(n) + " equations against " +
-                              std::to_string(rows) + " right-side rows");
-    check_int_size(k, "solve", "b", b);
-    Stack stack = broadcast(a, 2, b, vector ? 1 : 2, "solve");
-    std::vector<py::ssize_t> shape = stack.shape;
-    shape.push_back(n);
-    if (!vector)
-        shape.push_back(k);
-    Result result(out, shape, "solve", {&a, &b});
-    const py::array_t<double>& x = result.array();
-    if (x.size() == 0)
+    const py::array a = operand_array(a_object, "solve_by_inverse", "a");
+    const py::array b = operand_array(b_object, "solve_by_inverse", "b");
+    Systems s = systems(a, b, "solve_by_inverse");
+    Result result(out, s.x_shape, "solve_by_inverse", {&a, &b});
+    if (result.array().size() == 0)
         return result.finish();
-    stack.add(x, vector ? 1 : 2);
-    // A vector is the one-column matrix.
-    const MatrixStrides as = matrix_strides(a);
-    const MatrixStrides bs = vector ? MatrixStrides{element_stride(b, 0), 0} : matrix_strides(b);
-    const MatrixStrides xs = vector ? MatrixStrides{element_stride(x, x.ndim() - 1), 0} : matrix_strides(x);
+    s.add_result(result.array());
     const double *const a_data = operand_data(a), *const b_data = operand_data(b);
     double* const x_data = result.data();
-    const int size = static_cast<int>(n), columns = static_cast<int>(k);
-    const double work = static_cast<double>(stack.count()) * size * size * (size + columns);
+    const double work = static_cast<double>(s.stack.count()) * s.n * s.n * (s.n + s.k);
     check(computed(work, [&] {
-        return for_each_run(stack, [&](const Run& run) {
-            return tarnvell_solve_many_strided(run.count, size, columns, a_data + run.offset[0], run.step[0],
-                                               as.row, as.col, b_data + run.offset[1], run.step[1], bs.row,
-                                               bs.col, x_data + run.offset[2], run.step[2], xs.row, xs.col,
+        return for_each_run(s.stack, [&](const Run& run) {
+            return tarnvell_solve_many_strided(run.count, s.n, s.k, a_data + run.offset[0], run.step[0],
+                                               s.a.row, s.a.col, b_data + run.offset[1], run.step[1], s.b.row,
+                                               s.b.col, x_data + run.offset[2], run.step[2], s.x.row, s.x.col,
                                                nullptr);
         });
     }));

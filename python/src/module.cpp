@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "factorizations.hpp"
 #include "functions.hpp"
 #include "status.hpp"
 
@@ -28,6 +29,16 @@ PYBIND11_MODULE(_tarnvell, m)
     m.def("matmul", &tarnvell_python::matmul);
     m.def("inv", &tarnvell_python::inv);
     m.def("solve", &tarnvell_python::solve);
+    m.def("solve_by_inverse", &tarnvell_python::solve_by_inverse);
+    m.def("det", &tarnvell_python::det);
+    m.def("slogdet", &tarnvell_python::slogdet);
+    m.def("lu_factor", &tarnvell_python::lu_factor);
+    m.def("lu_solve", &tarnvell_python::lu_solve);
+    m.def("cholesky", &tarnvell_python::cholesky);
+    m.def("qr_raw", &tarnvell_python::qr_raw);
+    m.def("qr_q", &tarnvell_python::qr_q);
+    m.def("qr_r", &tarnvell_python::qr_r);
+    m.def("lstsq", &tarnvell_python::lstsq);
     m.def("dot", &tarnvell_python::dot);
     m.def("norm", &tarnvell_python::norm);
     m.def("cosine", &tarnvell_python::cosine);

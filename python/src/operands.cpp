@@ -68,9 +68,9 @@ std::string shape_text(const py::array& array)
     return shape_text(std::vector<py::ssize_t>(array.shape(), array.shape() + array.ndim()));
 }
 
-std::ptrdiff_t element_stride(const py::array& array, py::ssize_t d)
+std::ptrdiff_t element_stride(const py::array& array, py::ssize_t d, py::ssize_t element_size)
 {
-    return array.shape(d) > 1 ? array.strides(d) / static_cast<py::ssize_t>(sizeof(double)) : 0;
+    return array.shape(d) > 1 ? array.strides(d) / element_size : 0;
 }
 
 const double* operand_data(const py::array& array) { return static_cast<const double*>(array.data()); }

@@ -30,9 +30,12 @@ std::string shape_text(const py::array& array);
 // whole-double strides s_d: its data 8-aligned and its byte strides multiples of 8.
 bool addressable_in_doubles(const py::array& array);
 
-// Dimension d's stride in doubles, 0 for a dimension of one element (whose stride
-// numpy leaves unspecified).
-std::ptrdiff_t element_stride(const py::array& array, py::ssize_t d);
+// Dimension d's stride in elements of `element_size` bytes (doubles, or the
+// pivots' ints), 0 for a dimension of one element (whose stride numpy leaves
+// unspecified). The size is the caller's: pybind11 before 2.12 misreads numpy 2's
+// descriptors, and so the array's itemsize.
+std::ptrdiff_t element_stride(const py::array& array, py::ssize_t d,
+                              py::ssize_t element_size = sizeof(double));
 
 const double* operand_data(const py::array& array);
 

@@ -15,12 +15,12 @@ py::ssize_t Stack::count() const
     return count;
 }
 
-void Stack::add(const py::array& array, py::ssize_t core)
+void Stack::add(const py::array& array, py::ssize_t core, py::ssize_t element_size)
 {
     const py::ssize_t own = array.ndim() - core;
     const std::size_t dims = shape.size();
     for (py::ssize_t d = 0; d < own; ++d)
-        strides[dims - static_cast<std::size_t>(own - d)][arrays] = element_stride(array, d);
+        strides[dims - static_cast<std::size_t>(own - d)][arrays] = element_stride(array, d, element_size);
     ++arrays;
 }
 

@@ -18,11 +18,11 @@ namespace tarnvell_python {
 
 namespace py = pybind11;
 
-// The arrays of a call: its operands and its result, at most three.
-constexpr std::size_t max_arrays = 3;
+// The arrays of a call: its operands and its results, at most four.
+constexpr std::size_t max_arrays = 4;
 
 // The broadcast stack of a call's arrays: its shape, and each array's strides in
-// doubles along it (0 where the array has no such dimension or one of extent 1,
+// elements along it (0 where the array has no such dimension or one of extent 1,
 // which repeats its matrix).
 struct Stack {
     std::vector<py::ssize_t> shape;
@@ -32,8 +32,9 @@ struct Stack {
     // The number of matrices.
     py::ssize_t count() const;
     // Adds an array with `core` trailing dimensions of its own (2 for a matrix, 1 for a
-    // vector, 0 for none), whose stack dimensions equal or broadcast to the shape.
-    void add(const py::array& array, py::ssize_t core);
+    // vector, 0 for none), whose stack dimensions equal or broadcast to the shape,
+    // its strides counted in elements of `element_size` bytes.
+    void add(const py::array& array, py::ssize_t core, py::ssize_t element_size = sizeof(double));
 };
 
 // The broadcast stack of two operands; ValueError naming both shapes when they do

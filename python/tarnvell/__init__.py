@@ -18,9 +18,10 @@ Results are new float64 arrays in C order, or numpy.float64 scalars; with
 result's shape, in any layout) and out is returned. An out that shares memory
 with an operand receives a copy of a result computed apart, so inv(a, out=a)
 inverts a in place; when the call raises, out's contents are unspecified.
-Mismatched shapes raise ValueError naming them; a matrix that cannot be inverted
-raises tarnvell.LinAlgError (a numpy.linalg.LinAlgError) with the library's
-message; exhausted memory raises MemoryError at once, before any computation. An
+Mismatched shapes raise ValueError naming them; a matrix that cannot be inverted,
+solved with or factored raises tarnvell.LinAlgError (a numpy.linalg.LinAlgError)
+with the library's message, naming the failed matrix of a stack by its index
+(the factorizations and the LU solves); exhausted memory raises MemoryError at once, before any computation. An
 operand or result without elements costs nothing. NaN and infinity compute as the library
 computes them (IEEE arithmetic, see each function). A call of more than about
 32768 multiply-adds (a 32 x 32 inverse) releases the GIL while the library
@@ -41,10 +42,38 @@ if _tarnvell.library_version() != __version__:
         f"tarnvell {__version__}: its extension module {_tarnvell.__file__} runs the Tarnvell library "
         f"{_tarnvell.library_version()}; reinstall the package so that both are one version"
     )
-__all__ = ["LinAlgError", "configuration", "cosine", "dot", "inv", "matmul", "norm", "solve"]
+__all__ = [
+    "LinAlgError",
+    "cholesky",
+    "configuration",
+    "cosine",
+    "det",
+    "dot",
+    "inv",
+    "lstsq",
+    "lu_factor",
+    "lu_solve",
+    "matmul",
+    "norm",
+    "qr",
+    "slogdet",
+    "solve",
+    "solve_by_inverse",
+]
 
 # numpy 2 moved AxisError into numpy.exceptions.
 _AxisError = np.exceptions.AxisError if hasattr(np, "exceptions") else np.AxisError
+
+
+def _result_type(example):
+    """The type numpy gives the result `example`, to build results of the same: a
+    named tuple (numpy 2's SlogdetResult, QRResult) or a plain tuple."""
+    kind = type(example)
+    return kind if kind is not tuple else lambda *fields: fields
+
+
+_SlogdetResult = _result_type(np.linalg.slogdet(np.eye(1)))
+_QRResult = _result_type(np.linalg.qr(np.eye(1)))
 
 
 def configuration():
@@ -98,6 +127,34 @@ def inv(a, out=None):
 
 
 def solve(a, b, out=None):
+    """The solution x of a @ x = b through the LU factorization of a, with
+    numpy.linalg.solve's shapes.
+
+    b is a vector only when it is 1-D (numpy 2's rule); otherwise b is
+    (..., n, k), its stack broadcast against a's. Each matrix gets the bits of
+    lu_solve(lu_factor(a), b): the factorization with partial pivoting (the first
+    row of the largest absolute value, no tolerance; rows below the pivot divided
+    by it, the trailing matrix updated by one product subtracted at a time), then
+    the row exchanges, the forward substitution with L's unit diagonal and the
+    backward substitution with U, each element's terms subtracted in a fixed
+    order (docs/exactness.md). Each column of x has the bits of solving with that
+    column alone.
+
+    Raises LinAlgError("The inversion of the rectangle matrix") when a is not a
+    stack of square matrices, LinAlgError("Division the line by zero") when U
+    has an exact zero on its diagonal (in a stack, naming the first such
+    matrix: "... (the matrix at stack index (2,))"); ValueError when b's rows
+    differ from a's size or the stacks do not broadcast; ValueError or TypeError
+    for an out that does not fit, as matmul.
+
+    Cost: about n**3 / 3 multiply-adds per matrix of the stack to factor it,
+    then n * n * k to solve; one call of the library per run of matrices, the
+    GIL released for large ones.
+    """
+    return _tarnvell.solve(a, b, out)
+
+
+def solve_by_inverse(a, b, out=None):
     """The solution x of a @ x = b, computed as the inverse of a times b.
 
     b is a vector only when it is 1-D (numpy 2's rule): then each matrix of a's
@@ -111,7 +168,185 @@ def solve(a, b, out=None):
 
     Cost: an inversion per matrix of the stack, then n * n * k multiply-adds.
     """
-    return _tarnvell.solve(a, b, out)
+    return _tarnvell.solve_by_inverse(a, b, out)
+
+
+def det(a):
+    """The determinant of a square matrix, or of each matrix of a stack
+    (..., n, n), as numpy.linalg.det gives it (a numpy float64 for one matrix,
+    an array of the stack's shape otherwise).
+
+    From the LU factorization with partial pivoting (as solve's): the sign of
+    the row exchanges, +1.0 or -1.0, then multiplied by U's diagonal entries in
+    ascending order. A singular matrix gives 0.0 (or -0.0, or NaN from NaN
+    entries); the product may overflow to infinity or underflow to zero where
+    slogdet does not. The 0 x 0 matrix's determinant is 1.0.
+
+    Raises LinAlgError("The inversion of the rectangle matrix") when a is not a
+    stack of square matrices.
+
+    Cost: about n**3 / 3 multiply-adds per matrix.
+    """
+    return _tarnvell.det(a)
+
+
+def slogdet(a):
+    """The sign and the natural logarithm of the absolute value of the
+    determinant, (sign, logabsdet), of a square matrix or of each matrix of a
+    stack, of the type numpy.linalg.slogdet gives (numpy 2's SlogdetResult, a
+    tuple under numpy 1), numpy float64s for one matrix, arrays otherwise.
+
+    From the LU factorization with partial pivoting (as solve's): the sign of
+    the row exchanges; then for each of U's diagonal entries u in ascending
+    order, a zero gives (0.0, -inf) and a NaN (nan, nan), a negative one flips
+    the sign, and logabsdet (from +0.0) adds log(|u|). The logarithm is the
+    library's own, from + - * / alone, accurate to about 1 ulp and the same bits
+    everywhere (docs/exactness.md), so logabsdet may differ from numpy's in its
+    last bits. The 0 x 0 matrix gives (1.0, 0.0).
+
+    Raises LinAlgError("The inversion of the rectangle matrix") when a is not a
+    stack of square matrices.
+
+    Cost: about n**3 / 3 multiply-adds and n logarithms per matrix.
+    """
+    return _SlogdetResult(*_tarnvell.slogdet(a))
+
+
+def cholesky(a, *, upper=False):
+    """The Cholesky factor of a symmetric positive definite matrix, or of each
+    matrix of a stack (..., n, n): the lower triangular L with a = L @ L.T, or
+    with upper=True the upper triangular U = L.T with a = U.T @ U (numpy 2's
+    keyword).
+
+    Only a's lower triangle is read (its upper one with upper=True, which gives
+    the transpose of the lower factor of a.T), as numpy reads it; the other
+    triangle of the result is +0.0. Column by column: the diagonal entry is
+    sqrt(a[j, j] - L[j, 0]**2 - ... ) with the products subtracted in ascending
+    order, each entry below it (a[i, j] - L[i, 0] * L[j, 0] - ...) / L[j, j].
+
+    Raises LinAlgError("not positive definite") when a diagonal value before its
+    square root is not greater than zero, or is NaN (in a stack, naming the
+    first such matrix: "... (the matrix at stack index (0, 3))");
+    LinAlgError("The inversion of the rectangle matrix") when a is not a stack
+    of square matrices.
+
+    Cost: about n**3 / 6 multiply-adds per matrix.
+    """
+    return _tarnvell.cholesky(a, upper)
+
+
+def qr(a, mode="reduced"):
+    """The QR factorization a = Q @ R of an m x n matrix, or of each matrix of a
+    stack (..., m, n), by Householder reflections, with numpy.linalg.qr's modes:
+
+    - "reduced": (Q, R), Q (..., m, k) with orthonormal columns, R (..., k, n)
+      upper triangular, k = min(m, n); of numpy's type (numpy 2's QRResult);
+    - "complete": (Q, R), Q (..., m, m) orthogonal, R (..., m, n);
+    - "r": R (..., k, n) alone;
+    - "raw": (h, tau), h (..., n, m) holding R on and above the diagonal of h's
+      transpose and the reflectors' vectors (their leading 1 implied) below it,
+      tau (..., k) the reflectors' factors, as LAPACK's and numpy's raw form.
+
+    Reflector j makes column j's entries below the diagonal zero: R[j, j] is
+    -copysign(the column's norm, its diagonal entry), the norm computed with
+    scaling so that it neither overflows nor underflows; a column already zero
+    below the diagonal is left as it is (tau 0). Each reflector is applied to the
+    later columns at once (a dot product in ascending order, then one update).
+    Q is the product of the reflectors applied to the identity's first columns.
+    R's diagonal may be negative (as LAPACK's); a dependent column gives a zero
+    on it, with no error.
+
+    Raises ValueError for an unknown mode or an a of fewer than 2 dimensions.
+
+    Cost: about k**2 * (max(m, n) - k / 3) multiply-adds per matrix to factor,
+    and 2 * m * k times Q's columns to form Q.
+    """
+    if mode not in ("reduced", "complete", "r", "raw"):
+        raise ValueError(f"qr: unknown mode {mode!r}; it is 'reduced', 'complete', 'r' or 'raw'")
+    h, tau = _tarnvell.qr_raw(a)
+    if mode == "raw":
+        return h, tau
+    m, n = h.shape[-1], h.shape[-2]
+    rows = m if mode == "complete" else min(m, n)
+    r = _tarnvell.qr_r(h, rows)
+    if mode == "r":
+        return r
+    return _QRResult(_tarnvell.qr_q(h, tau, rows), r)
+
+
+def lstsq(a, b, rcond=None):
+    """The least-squares solution x of a @ x = b for an m x n matrix a with
+    m >= n of independent columns, with numpy.linalg.lstsq's result:
+    (x, residuals, rank, s).
+
+    b is (m,) or (m, k); x is (n,) or (n, k). residuals holds each column's sum
+    of squared residuals for a tall a (m > n), shape (k,), or (1,) for a 1-D b;
+    for a square a it is empty, as numpy's. rank is n. s, numpy's singular values,
+    is an empty array: they are not computed. rcond is accepted for numpy's
+    signature and unused: no tolerance decides the rank.
+
+    Through the QR factorization (as qr's): y = Q.T @ b, the reflectors applied
+    in order; x from y's first n rows by backward substitution with R, each
+    element's terms subtracted from the last column down, then divided by the
+    diagonal entry; the residual sum the squares of y's last m - n rows,
+    ascending.
+
+    Raises LinAlgError("rank deficient") when R has an exact zero on its
+    diagonal or m < n (no minimum-norm solution is computed); ValueError when a
+    is not 2-D, b is not 1-D or 2-D, or their rows differ.
+
+    Cost: about n**2 * (m - n / 3) multiply-adds to factor, then 2 * m * n * k.
+    """
+    x, residuals = _tarnvell.lstsq(a, b)
+    return x, residuals, x.shape[0], np.empty(0)
+
+
+def lu_factor(a):
+    """The LU factorization with partial pivoting of a square matrix, or of each
+    matrix of a stack (..., n, n), in SciPy's form: (lu, piv), lu holding L below
+    the diagonal (its unit diagonal not stored) and U on and above it, piv
+    (..., n) int32 the 0-based row exchanged with row i at step i, so that the
+    rows of a exchanged in turn give L @ U.
+
+    Step k takes as pivot the first row of the largest absolute value in column k
+    on or below the diagonal (no tolerance; a NaN is never taken), exchanges the
+    rows, divides the entries below the pivot by it (unless it is zero) and
+    subtracts from each trailing entry its product of L and U entries, one
+    product at a time in ascending order. A singular matrix is factored all the
+    same, with a zero on U's diagonal, and raises nothing (lu_solve then does).
+
+    Raises LinAlgError("The inversion of the rectangle matrix") when a is not a
+    stack of square matrices.
+
+    Cost: about n**3 / 3 multiply-adds per matrix.
+    """
+    return _tarnvell.lu_factor(a)
+
+
+def lu_solve(lu_and_piv, b, trans=0):
+    """The solution x of a @ x = b for the factorization (lu, piv) of a that
+    lu_factor gives, with SciPy's arguments; b and x as in solve (a 1-D b is one
+    vector, else (..., n, k) with its stack broadcast against lu's).
+
+    The rows of b exchanged as piv says, in order; then the forward substitution
+    with L's unit diagonal and the backward substitution with U (each element's
+    terms subtracted from the last column down, then divided by the diagonal
+    entry): the bits of solve on a.
+
+    Raises LinAlgError("Division the line by zero") when U has an exact zero on
+    its diagonal (in a stack, naming the first such matrix), before anything is
+    computed; ValueError when trans is not 0 (only a @ x = b is solved), when
+    piv's shape is not lu's without its last dimension or an entry is no row of
+    lu, and for b's shapes as solve; TypeError when piv is not integers.
+
+    Cost: about n * n * k multiply-adds per matrix of the stack.
+    """
+    lu, piv = lu_and_piv
+    if trans != 0:
+        raise ValueError(
+            f"lu_solve: trans={trans!r} is not supported; tarnvell solves a @ x = b (trans=0) only"
+        )
+    return _tarnvell.lu_solve(lu, piv, b)
 
 
 def dot(a, b, out=None):

@@ -136,11 +136,11 @@ void put_inversions(support::Generator& gen)
             *out << "inv";
             put(a);
             put_result([&] { return ~a; });
-            *out << "solve";
+            *out << "solve_by_inverse";
             put(a);
             put(b);
             put_result([&] { return SystemEq(a, b).SolveSystem(); });
-            *out << "solve";
+            *out << "solve_by_inverse";
             put(a);
             put(c);
             put_result([&] { return ~a * c; });

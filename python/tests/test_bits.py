@@ -39,7 +39,7 @@ CALLS = {
     "norm": tarnvell.norm,
     "cosine": tarnvell.cosine,
     "inv": tarnvell.inv,
-    "solve": tarnvell.solve,
+    "solve_by_inverse": tarnvell.solve_by_inverse,
 }
 
 

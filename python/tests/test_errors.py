@@ -27,6 +27,10 @@ def test_every_mismatched_call_raises_and_writes_nothing():
             (tarnvell.LinAlgError, tarnvell.inv, m23), (tarnvell.LinAlgError, tarnvell.inv, np.zeros((3, 3))),
             (tarnvell.LinAlgError, tarnvell.solve, m34, v4),
             (tarnvell.LinAlgError, tarnvell.solve, np.zeros((2, 2)), v2),
+            (tarnvell.LinAlgError, tarnvell.det, m23), (tarnvell.LinAlgError, tarnvell.cholesky, -np.eye(2)),
+            (tarnvell.LinAlgError, tarnvell.lstsq, m23, v2), (ValueError, tarnvell.qr, v2),
+            (ValueError, tarnvell.lu_solve, (np.eye(2), [0, 5]), v2),
+            (tarnvell.LinAlgError, tarnvell.lu_solve, tarnvell.lu_factor(np.zeros((2, 2))), v2),
         ]
         for error, function, *operands in calls:
             try:
@@ -137,6 +141,10 @@ calls = [
     lambda: tarnvell.solve(np.empty((0, 0)), np.empty((0, 10**7))),
     lambda: tarnvell.matmul(np.empty((0, 10**7)), np.empty((10**7, 0))),
     lambda: tarnvell.matmul(np.empty((0, 4000, 4000)), np.broadcast_to(1.0, (4000, 4000))),
+    lambda: tarnvell.det(np.empty((0, 12000, 12000))),
+    lambda: tarnvell.cholesky(np.empty((0, 12000, 12000))),
+    lambda: tarnvell.qr(np.empty((0, 12000, 12000)), mode="r"),
+    lambda: tarnvell.lu_factor(np.empty((0, 12000, 12000)))[0],
 ]
 for call in calls:
     outcome, seconds, touched = measured(call)
@@ -151,4 +159,8 @@ for call in calls:
         "(0, 10000000) True True",
         "(0, 0) True True",
         "(0, 4000, 4000) True True",
+        "(0,) True True",
+        "(0, 12000, 12000) True True",
+        "(0, 12000, 12000) True True",
+        "(0, 12000, 12000) True True",
     ]

@@ -20,6 +20,7 @@ CALLS = {
     "inv": (tarnvell.inv, [(2, 11, 11)]),
     "solve": (tarnvell.solve, [(11, 11), (11,)]),
     "solve, the right sides": (lambda b, a: tarnvell.solve(a, b), [(11, 3), (11, 11)]),
+    "solve_by_inverse": (tarnvell.solve_by_inverse, [(11, 11), (11,)]),
 }
 
 

@@ -26,6 +26,7 @@ CALLS = {
     "inv of a stack": (lambda a, out=None: tarnvell.inv(a, out=out), [STACK]),
     "solve": (lambda a, b, out=None: tarnvell.solve(a, b, out=out), [A, B]),
     "solve a vector": (lambda a, b, out=None: tarnvell.solve(a, b, out=out), [STACK, V]),
+    "solve_by_inverse": (lambda a, b, out=None: tarnvell.solve_by_inverse(a, b, out=out), [A, B]),
     "dot of matrices": (lambda a, b, out=None: tarnvell.dot(a, b, out=out), [A, B]),
 }
 
@@ -66,6 +67,11 @@ SHARING = {
     "matmul(a, b, out=a)": (lambda a, b, w: tarnvell.matmul(a, b, out=a), lambda: tarnvell.matmul(A, SQUARE)),
     "matmul(a, b, out=b)": (lambda a, b, w: tarnvell.matmul(a, b, out=b), lambda: tarnvell.matmul(A, SQUARE)),
     "solve(a, b, out=b)": (lambda a, b, w: tarnvell.solve(a, b, out=b), lambda: tarnvell.solve(A, SQUARE)),
+    "solve(a, b, out=a)": (lambda a, b, w: tarnvell.solve(a, b, out=a), lambda: tarnvell.solve(A, SQUARE)),
+    "solve_by_inverse(a, b, out=b)": (
+        lambda a, b, w: tarnvell.solve_by_inverse(a, b, out=b),
+        lambda: tarnvell.solve_by_inverse(A, SQUARE),
+    ),
     "matmul into a's transpose": (
         lambda a, b, w: tarnvell.matmul(a, b, out=a.T),
         lambda: tarnvell.matmul(A, SQUARE),

@@ -99,10 +99,11 @@ SOLVE_SHAPES = [
 ]
 
 
+@pytest.mark.parametrize("solve", [tarnvell.solve, tarnvell.solve_by_inverse])
 @pytest.mark.parametrize("a_shape, b_shape", SOLVE_SHAPES)
-def test_solve_stacks(a_shape, b_shape):
+def test_solve_stacks(solve, a_shape, b_shape):
     a, b = invertible(a_shape), operand(b_shape)
-    x = tarnvell.solve(a, b)
+    x = solve(a, b)
     vector = b.ndim == 1
     stack = np.broadcast_shapes(a_shape[:-2], b_shape[: -1 if vector else -2])
     assert x.shape == stack + (b_shape if vector else (a_shape[-1], b_shape[-1]))
@@ -110,18 +111,18 @@ def test_solve_stacks(a_shape, b_shape):
         a_alone = a[broadcast_index(index, a_shape[:-2])]
         b_alone = b if vector else b[broadcast_index(index, b_shape[:-2])]
         if vector:
-            assert_same_bits(x[index], tarnvell.solve(a_alone, b_alone))
+            assert_same_bits(x[index], solve(a_alone, b_alone))
         else:
             # Each column is the solution for that column alone.
             for j in range(b_alone.shape[1]):
-                assert_same_bits(x[index][:, j], tarnvell.solve(a_alone, b_alone[:, j]))
+                assert_same_bits(x[index][:, j], solve(a_alone, b_alone[:, j]))
     if x.size:
         assert np.allclose(a @ (x if not vector else x[..., None]), b if not vector else b[..., None])
 
 
 def test_solve_is_the_inverse_times_the_right_side():
     a, b = invertible((6, 6)), operand((6,))
-    assert_same_bits(tarnvell.solve(a, b), tarnvell.matmul(tarnvell.inv(a), b))
+    assert_same_bits(tarnvell.solve_by_inverse(a, b), tarnvell.matmul(tarnvell.inv(a), b))
 
 
 SHAPE_ERRORS = [
@@ -168,7 +169,7 @@ def test_not_square_raises_the_library_text(function, shapes):
 def test_one_singular_matrix_fails_the_whole_stack():
     a = invertible((5, 4, 4))
     a[3] = 0.0
-    for call in (lambda: tarnvell.inv(a), lambda: tarnvell.solve(a, np.ones(4))):
+    for call in (lambda: tarnvell.inv(a), lambda: tarnvell.solve_by_inverse(a, np.ones(4))):
         with pytest.raises(np.linalg.LinAlgError, match="^Division the line by zero$") as raised:
             call()
         assert isinstance(raised.value, tarnvell.LinAlgError)
@@ -201,6 +202,8 @@ STACK_CALLS = [
     (tarnvell.inv, [(3, 4, 5, 5)]),
     (tarnvell.solve, [(3, 4, 5, 5), (5,)]),
     (tarnvell.solve, [(3, 4, 5, 5), (4, 5, 2)]),
+    (tarnvell.solve_by_inverse, [(3, 4, 5, 5), (5,)]),
+    (tarnvell.solve_by_inverse, [(3, 4, 5, 5), (4, 5, 2)]),
     (tarnvell.matmul, [(3, 4, 5, 6), (6, 2)]),
     (tarnvell.matmul, [(3, 4, 5, 6), (4, 6, 2)]),
     (tarnvell.matmul, [(3, 4, 6), (3, 1, 6, 2)]),

@@ -21,6 +21,13 @@ def test_threads_give_the_bits_of_serial_calls():
         lambda i: tarnvell.matmul(operands[i], operands[-1 - i]),
         lambda i: tarnvell.solve(operands[i], vectors[i]),
         lambda i: tarnvell.matmul(np.stack(operands[: i + 1]), vectors[i]),
+        lambda i: tarnvell.solve_by_inverse(operands[i], vectors[i]),
+        lambda i: tarnvell.slogdet(np.stack(operands[: i + 1])),
+        lambda i: tarnvell.lu_solve(tarnvell.lu_factor(operands[i]), vectors[i]),
+        lambda i: tarnvell.cholesky(operands[i] @ operands[i].T),
+        lambda i: tarnvell.qr(operands[i][:, : 100 + i]),
+        lambda i: tarnvell.lstsq(operands[i][:, : 100 + i], vectors[i])[:2],
+        lambda i: tarnvell.det(small[i]),
     ]
     serial = [[job(i) for i in range(8)] for job in work]
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
@@ -28,4 +35,6 @@ def test_threads_give_the_bits_of_serial_calls():
             futures = [[pool.submit(job, i) for i in range(8)] for job in work]
             for results, wanted in zip(futures, serial):
                 for future, want in zip(results, wanted):
-                    assert_same_bits(future.result(), want)
+                    got, expected = (x if isinstance(x, tuple) else (x,) for x in (future.result(), want))
+                    for g, e in zip(got, expected):
+                        assert_same_bits(g, e)
