@@ -3,7 +3,8 @@
 // configuration's blocks (measured on an AMD EPYC Zen 3, family 25 model 1) and
 // small-shape limits (measured on AMD Zen 5), with inversion blocks of 192 steps:
 // on an AMD EPYC Zen 3 (family 25 model 1), in one process, 2% faster than 96 at
-// n = 1024 and 4% at 2048; 256 and 384 were no faster at 2048 and slower at 1024.
+// n = 1024 and 4% at 2048; 256 and 384 were within 1% of it at 2048 and 1% to 3%
+// slower at 1024.
 #include "configurations/avx2/avx2.hpp"
 
 namespace tarnvell {
