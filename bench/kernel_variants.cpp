@@ -174,6 +174,19 @@ void add_variant(const KernelTable& t)
             });
         });
     }
+    // The blocked inversion with other steps per block than the table's, to tune
+    // them in one process ("<steps>-steps/<n>").
+    for (int n : {1024, 2048})
+        for (int steps : {64, 96, 128, 192, 256, 384})
+            add_case("inverse-block-steps", name, std::to_string(steps) + "-steps/" + std::to_string(n),
+                     inverse_flops(n), [t, n, steps] {
+                         return timed(square(n), [t, n, steps](Square& i) {
+                             benchmark::DoNotOptimize(tarnvell::inversion::invert_blocked(
+                                 n, i.operand.data(), i.columns.data(), i.placement.data(), t.gemm,
+                                 t.elimination, steps));
+                             benchmark::ClobberMemory();
+                         });
+                     });
     for (int n : {256, 1024})
         add_case("inverse-elimination", name, std::to_string(n), inverse_flops(n), [t, n] {
             return timed(square(n), [t, n](Square& i) {

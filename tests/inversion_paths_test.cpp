@@ -11,6 +11,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kernels/kernel_table.hpp"
@@ -65,10 +66,23 @@ std::vector<Path> paths()
                            return outcome;
                        },
                        false});
-        for (int block : {1, 3, 13, 40, static_cast<int>(table.settings.inversion_block_steps)}) {
-            const tarnvell::kernels::GemmVariant gemm = table.gemm;
+        // The table's product blocks, and blocks of two tiles by 16 steps, so that the
+        // delayed updates of 13 steps (one block of steps) and of 40 (three) run over
+        // several blocks of rows and of columns.
+        tarnvell::kernels::GemmVariant small_blocks = table.gemm;
+        small_blocks.blocks = {2 * small_blocks.tile.mr, 16, 2 * small_blocks.tile.nr};
+        const std::pair<std::string, int> runs[] = {
+            {"", 1},
+            {"", 3},
+            {"", 13},
+            {"", 40},
+            {"", static_cast<int>(table.settings.inversion_block_steps)},
+            {" small blocks", 13},
+            {" small blocks", 40}};
+        for (const auto& [blocks, block] : runs) {
+            const tarnvell::kernels::GemmVariant gemm = blocks.empty() ? table.gemm : small_blocks;
             const tarnvell::kernels::EliminationKernels elimination = table.elimination;
-            all.push_back({std::string("blocked ") + table.name + " b=" + std::to_string(block),
+            all.push_back({std::string("blocked ") + table.name + blocks + " b=" + std::to_string(block),
                            [gemm, elimination, block](int n, const double* const* a, double* const* r) {
                                std::vector<int> placement(static_cast<std::size_t>(n));
                                const Outcome outcome = tarnvell::inversion::invert_blocked(
@@ -304,8 +318,9 @@ TEST(InversionPaths, NonFiniteValues)
     }
 }
 
-// 401 is a block of 384 steps (the AVX-512 configurations') and a remainder, 201
-// two blocks of 96 (AVX2's) and a remainder; 40 steps a block takes every size through several.
+// 401 is a block of 384 steps (the AVX-512 configurations') and a remainder, or two
+// of 192 (Zen 3's) and a remainder, 201 two blocks of 96 (AVX2's) and a remainder;
+// 40 steps a block takes every size through several.
 TEST(InversionPaths, RectangleIntoStorage)
 {
     namespace ops = tarnvell::operations;

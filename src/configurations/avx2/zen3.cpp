@@ -1,9 +1,10 @@
 // AMD Zen 3 (family 25, models 0x00-0x0F, 0x20-0x2F and 0x40-0x5F; the other models
-// of family 25 are Zen 4, which has AVX-512 and takes those kernels). Its own
-// configuration so that it can be tuned apart from other AVX2 CPUs; until it is,
-// it takes the AVX2 configuration's numbers: its blocks were measured on an AMD
-// EPYC Zen 3 (family 25 model 1), its small-shape limits on AMD Zen 5. No Zen 3 was
-// at hand to measure anything since.
+// of family 25 are Zen 4, which has AVX-512 and takes those kernels). The AVX2
+// configuration's blocks (measured on an AMD EPYC Zen 3, family 25 model 1) and
+// small-shape limits (measured on AMD Zen 5), with inversion blocks of 192 steps:
+// on an AMD EPYC Zen 3 (family 25 model 1), in one process, 2% faster than 96 at
+// n = 1024 and 4% at 2048; 256 and 384 were within 1% of it at 2048 and 1% to 3%
+// slower at 1024.
 #include "configurations/avx2/avx2.hpp"
 
 namespace tarnvell {
@@ -23,6 +24,7 @@ bool is_zen3(const Cpu& cpu)
 Configuration zen3()
 {
     Configuration c = avx2();
+    c.settings.inversion_block_steps = 192;
     c.tuned_for = is_zen3;
     return c;
 }

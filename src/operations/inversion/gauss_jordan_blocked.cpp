@@ -42,6 +42,20 @@ using Index = std::ptrdiff_t;
 // Steps per block for an n x n matrix: at most the matrix's.
 Index block_length(Index n, Index block_steps) { return std::min(block_steps, std::max<Index>(n, 1)); }
 
+// The product variant of the delayed updates. The product's column blocks keep C's
+// columns in L3 from one block of steps to the next; a block's steps that fit one
+// block of the product's steps need no such reuse, so all the late columns make
+// one block of B, and every update packs its multipliers (A) once instead of once
+// per block of columns.
+kernels::GemmVariant delayed_variant(const kernels::GemmVariant& gemm, Index n, Index block)
+{
+    kernels::GemmVariant variant = gemm;
+    const Index nr = gemm.tile.nr;
+    if (block <= gemm.blocks.kc)
+        variant.blocks.nc = std::max(gemm.blocks.nc, (n + nr - 1) / nr * nr);
+    return variant;
+}
+
 // Steps whose columns are updated at every step, without delay.
 constexpr Index leaf_steps = 16;
 // Pivot rows finished or updated row by row; longer runs split into products.
@@ -363,8 +377,8 @@ std::unique_ptr<kernels::GemmWorkspace> blocked_workspace(int n, const kernels::
                                                           std::ptrdiff_t extra_doubles)
 {
     const Index block = block_length(n, block_steps);
-    return std::unique_ptr<kernels::GemmWorkspace>(
-        new kernels::GemmWorkspace(gemm, n, n, block, blocked_own_doubles(n, block_steps) + extra_doubles));
+    return std::unique_ptr<kernels::GemmWorkspace>(new kernels::GemmWorkspace(
+        delayed_variant(gemm, n, block), n, n, block, blocked_own_doubles(n, block_steps) + extra_doubles));
 }
 
 std::ptrdiff_t blocked_own_doubles(int n, std::ptrdiff_t block_steps)
