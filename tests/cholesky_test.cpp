@@ -13,7 +13,7 @@
 
 #include "kernels/kernel_table.hpp"
 #include "operations/cholesky.hpp"
-#include "operations/cholesky_factor.hpp"
+#include "operations/cholesky/factorization.hpp"
 #include "support/bits.hpp"
 #include "support/cholesky_reference.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "frame/floating_point_mode.hpp"
 #include "kernels/kernel_table.hpp"
-#include "operations/cholesky_factor.hpp"
+#include "operations/cholesky/factorization.hpp"
 #include "operations/shapes.hpp"
 #include "operations/triangular_solve.hpp"
 

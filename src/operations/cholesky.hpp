@@ -1,6 +1,6 @@
 // The Cholesky factorization of symmetric positive definite matrices and the
 // solutions of systems with its factor, over views: the bits of the documented
-// sequences (cholesky_factor.hpp, triangular_solve.hpp), whatever the layout.
+// sequences (cholesky/factorization.hpp, triangular_solve.hpp), whatever the layout.
 #ifndef TARNVELL_SRC_OPERATIONS_CHOLESKY_HPP
 #define TARNVELL_SRC_OPERATIONS_CHOLESKY_HPP
 

@@ -1,4 +1,4 @@
-#include "operations/cholesky_factor.hpp"
+#include "operations/cholesky/factorization.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -10,8 +10,8 @@
 // update, L21 read transposed as its second operand), then the right half is
 // factored. In a leaf, the diagonal block is factored a column at a time and the
 // rows below it a vector of rows at a time (EliminationKernels::cholesky_rows).
-#ifndef TARNVELL_SRC_OPERATIONS_CHOLESKY_FACTOR_HPP
-#define TARNVELL_SRC_OPERATIONS_CHOLESKY_FACTOR_HPP
+#ifndef TARNVELL_SRC_OPERATIONS_CHOLESKY_FACTORIZATION_HPP
+#define TARNVELL_SRC_OPERATIONS_CHOLESKY_FACTORIZATION_HPP
 
 #include <cstddef>
 #include <memory>
