@@ -94,11 +94,36 @@ long double norm(const std::vector<long double>& x)
     return std::sqrt(s);
 }
 
-void expect_least_squares_accurate(const Dense& a, const Dense& b)
+// A power of two that brings v's largest magnitude near 1. Scaling by it is exact,
+// and keeps the check's sums in range where long double is no wider in range than
+// double (POWER's double-double).
+double unit_scale(const std::vector<double>& v)
 {
-    const int m = a.rows, n = a.cols, k = b.cols;
-    Dense x(n, k);
-    ASSERT_EQ(ops::least_squares(a.in(), b.in(), x.out(), nullptr, nullptr), ops::Outcome::ok);
+    double largest = 0.0;
+    for (double e : v)
+        largest = std::max(largest, std::fabs(e));
+    int exponent = 0;
+    std::frexp(largest, &exponent);
+    return largest > 0.0 ? std::ldexp(1.0, -exponent) : 1.0;
+}
+
+Dense scaled(Dense d, double factor)
+{
+    for (double& e : d.e)
+        e *= factor;
+    return d;
+}
+
+// The ratio is the same for a, b and x as for alpha a, beta b and (beta / alpha) x,
+// so it is measured on copies scaled by powers of two.
+void expect_least_squares_accurate(const Dense& a_given, const Dense& b_given)
+{
+    const int m = a_given.rows, n = a_given.cols, k = b_given.cols;
+    Dense x_given(n, k);
+    ASSERT_EQ(ops::least_squares(a_given.in(), b_given.in(), x_given.out(), nullptr, nullptr),
+              ops::Outcome::ok);
+    const double alpha = unit_scale(a_given.e), beta = unit_scale(b_given.e);
+    const Dense a = scaled(a_given, alpha), b = scaled(b_given, beta), x = scaled(x_given, beta / alpha);
     for (int c = 0; c < k; ++c) {
         std::vector<long double> residual(static_cast<std::size_t>(m)), normal(static_cast<std::size_t>(n));
         for (int i = 0; i < m; ++i) {
