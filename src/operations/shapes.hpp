@@ -18,6 +18,8 @@ inline bool addressable(Index rows, Index cols, Index count = 1)
 {
     if (rows < 0 || cols < 0 || count < 0)
         return false;
+    if (rows == 0 || cols == 0 || count == 0)
+        return true;
     constexpr Index limit = std::numeric_limits<Index>::max() / static_cast<Index>(sizeof(double));
     Index elements = 0, total = 0;
     return !__builtin_mul_overflow(rows, cols, &elements) &&
