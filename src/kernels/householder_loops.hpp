@@ -8,7 +8,6 @@
 #ifndef TARNVELL_SRC_KERNELS_HOUSEHOLDER_LOOPS_HPP
 #define TARNVELL_SRC_KERNELS_HOUSEHOLDER_LOOPS_HPP
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -19,6 +18,11 @@ namespace kernels {
 // Internal linkage: each variant's file gets its own copy, compiled with its own
 // instruction set, which the linker must not merge with another's.
 namespace {
+
+// The smaller and the larger index, here rather than std::min and std::max, whose
+// instances every instruction set's copy of this file would define under one name.
+inline std::ptrdiff_t smaller(std::ptrdiff_t a, std::ptrdiff_t b) { return a < b ? a : b; }
+inline std::ptrdiff_t larger(std::ptrdiff_t a, std::ptrdiff_t b) { return a < b ? b : a; }
 
 // The passes over vectors first to count - 1 of each row.
 template <class L, int count, int first> struct RowPasses {
@@ -103,8 +107,8 @@ template <class L, int count, int first> struct RowPasses {
         // copies of the vectors' addresses, which the compiler keeps in registers
         // across the stores.
         const std::ptrdiff_t k = r.k, k2 = next ? next->k : k;
-        const std::ptrdiff_t both = std::max(k, k2) + 1;
-        for (std::ptrdiff_t i = std::min(k, k2); i < both; ++i) {
+        const std::ptrdiff_t both = larger(k, k2) + 1;
+        for (std::ptrdiff_t i = smaller(k, k2); i < both; ++i) {
             Row x, y;
             load(strip + i * width, x);
             reflected(x, r, i, f, y);
@@ -147,8 +151,8 @@ template <class L, int count, int first> struct RowPasses {
         factors(tau, w, f);
         // First pass: r's results and the dots of second on them, nothing stored.
         const std::ptrdiff_t k = r.k, k2 = second.k;
-        const std::ptrdiff_t both = std::max(k, k2) + 1;
-        for (std::ptrdiff_t i = std::min(k, k2); i < both; ++i) {
+        const std::ptrdiff_t both = larger(k, k2) + 1;
+        for (std::ptrdiff_t i = smaller(k, k2); i < both; ++i) {
             Row x, y;
             load(strip + i * width, x);
             reflected(x, r, i, f, y);
@@ -169,8 +173,8 @@ template <class L, int count, int first> struct RowPasses {
             g[q] = L::mul(t2, sum[q]);
         // Second pass: r's results again, second's from them, stored; next's dots.
         const std::ptrdiff_t k3 = next ? next->k : k;
-        const std::ptrdiff_t all = std::max(both, k3 + 1);
-        for (std::ptrdiff_t i = std::min({k, k2, k3}); i < all; ++i) {
+        const std::ptrdiff_t all = larger(both, k3 + 1);
+        for (std::ptrdiff_t i = smaller(smaller(k, k2), k3); i < all; ++i) {
             Row x, y, z;
             load(strip + i * width, x);
             reflected(x, r, i, f, y);
