@@ -79,7 +79,9 @@ std::vector<Path> paths()
             {"", static_cast<int>(table.settings.inversion_block_steps)},
             {" small blocks", 13},
             {" small blocks", 40}};
-        for (const auto& [blocks, block] : runs) {
+        for (const auto& run : runs) {
+            const std::string& blocks = run.first;
+            const int block = run.second;
             const tarnvell::kernels::GemmVariant gemm = blocks.empty() ? table.gemm : small_blocks;
             const tarnvell::kernels::EliminationKernels elimination = table.elimination;
             all.push_back({std::string("blocked ") + table.name + blocks + " b=" + std::to_string(block),
