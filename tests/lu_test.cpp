@@ -384,8 +384,10 @@ TEST(Lu, CallersRoundingModeChangesNoBit)
         solution(Dense(n, 2), Layout::columns);
     std::vector<int> pivots(static_cast<std::size_t>(n));
     double det = 0.0, sign = 0.0, logabsdet = 0.0;
-    if (std::fesetround(FE_UPWARD) != 0)
+    if (std::fesetround(FE_UPWARD) != 0 || std::fegetround() != FE_UPWARD) {
+        std::fesetround(FE_TONEAREST);
         GTEST_SKIP() << "the processor does not round upward";
+    }
     const Outcome outcomes[] = {
         operations::lu_factor(one(operand.input()), one(factors.view()), {pivots.data(), 0}),
         operations::solve_lu(one(operand.input()), one(right.input()), one(solution.view()), nullptr),
