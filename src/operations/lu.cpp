@@ -144,6 +144,22 @@ Outcome check_square(const InputStack& a, std::initializer_list<Index> result_si
     return Outcome::ok;
 }
 
+// The checks of a system a x = b over stacks, in order: out_of_range, the square
+// matrices' checks, then sizes when b and x do not fit a; ok leaves the computation
+// to the caller.
+Outcome check_system(const InputStack& a, const InputStack& b, const OutputStack& x)
+{
+    if (b.count < 0 || x.count < 0 || !addressable(b) || !addressable(x))
+        return Outcome::out_of_range;
+    const Outcome checked = check_square(a, {b.count, x.count});
+    if (checked != Outcome::ok)
+        return checked;
+    const Index n = a.first.rows;
+    if (b.first.rows != n || x.first.rows != n || x.first.cols != b.first.cols)
+        return Outcome::sizes;
+    return Outcome::ok;
+}
+
 } // namespace
 
 Outcome lu_factor(const InputStack& a, const OutputStack& lu, const PivotStack<int>& pivots) noexcept
@@ -180,14 +196,9 @@ Outcome lu_solve(const InputStack& lu, const PivotStack<const int>& pivots, cons
                  const OutputStack& x, Index* failed) noexcept
 {
     const detail::DefaultFloatingPointMode mode;
-    if (b.count < 0 || x.count < 0 || !addressable(b) || !addressable(x))
-        return Outcome::out_of_range;
-    const Outcome checked = check_square(lu, {b.count, x.count});
+    const Outcome checked = check_system(lu, b, x);
     if (checked != Outcome::ok)
         return checked;
-    const Index n = lu.first.rows;
-    if (b.first.rows != n || x.first.rows != n || x.first.cols != b.first.cols)
-        return Outcome::sizes;
     if (lu.count == 0 || x.first.empty())
         return Outcome::ok;
     return guarded([&] {
@@ -199,18 +210,13 @@ Outcome lu_solve(const InputStack& lu, const PivotStack<const int>& pivots, cons
 Outcome solve_lu(const InputStack& a, const InputStack& b, const OutputStack& x, Index* failed) noexcept
 {
     const detail::DefaultFloatingPointMode mode;
-    if (b.count < 0 || x.count < 0 || !addressable(b) || !addressable(x))
-        return Outcome::out_of_range;
-    const Outcome checked = check_square(a, {b.count, x.count});
+    const Outcome checked = check_system(a, b, x);
     if (checked != Outcome::ok)
         return checked;
-    const Index n = a.first.rows;
-    if (b.first.rows != n || x.first.rows != n || x.first.cols != b.first.cols)
-        return Outcome::sizes;
     if (a.count == 0 || x.first.empty())
         return Outcome::ok;
     return guarded([&] {
-        Factoring factoring(n, true, true);
+        Factoring factoring(a.first.rows, true, true);
         const Block w = factoring.own_block();
         int* const pivots = factoring.own_pivots();
         return each_until_failure(a.count, failed, [&](Index t) {
@@ -228,7 +234,7 @@ Outcome determinant(const InputStack& a, const OutputVector& det) noexcept
         return checked;
     return guarded([&] {
         const Index n = a.first.rows;
-        Factoring factoring(n, true, true);
+        Factoring factoring(a.first.rows, true, true);
         const Block w = factoring.own_block();
         int* const pivots = factoring.own_pivots();
         for (Index t = 0; t < a.count; ++t) {
@@ -250,7 +256,7 @@ Outcome log_determinant(const InputStack& a, const OutputVector& sign, const Out
         return checked;
     return guarded([&] {
         const Index n = a.first.rows;
-        Factoring factoring(n, true, true);
+        Factoring factoring(a.first.rows, true, true);
         const Block w = factoring.own_block();
         int* const pivots = factoring.own_pivots();
         for (Index t = 0; t < a.count; ++t) {
