@@ -8,27 +8,10 @@
 #include "cases.hpp"
 #include "harness.hpp"
 #include "implementations.hpp"
+#include "lapack_system.hpp"
 #include "openblas_copies.hpp"
 
 namespace bench {
-
-namespace {
-
-struct System {
-    std::vector<double> a, b, lu, x;
-    std::vector<lapack_int> pivots;
-};
-
-std::shared_ptr<System> system(int n)
-{
-    const std::size_t count = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
-    return std::make_shared<System>(System{values(count, seed_a), values(static_cast<std::size_t>(n), seed_b),
-                                           std::vector<double>(count),
-                                           std::vector<double>(static_cast<std::size_t>(n)),
-                                           std::vector<lapack_int>(static_cast<std::size_t>(n))});
-}
-
-} // namespace
 
 void add_openblas_inverse()
 {
