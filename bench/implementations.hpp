@@ -24,6 +24,7 @@ void add_tarnvell_small();
 void add_eigen_small();
 void add_machine_limit();
 void add_kernel_variants();
+void add_gemm_parts();
 // Adds to the run's context the configuration the library chose for this CPU
 // ("tarnvell_configuration") and its settings ("tarnvell_settings"), and the
 // settings of every configuration the kernel cases run
@@ -47,6 +48,7 @@ inline void register_implementations()
     add_machine_limit();
 #endif
     add_kernel_variants();
+    add_gemm_parts();
 #if defined(TARNVELL_BENCH_OPENBLAS)
     add_openblas_products();
 #endif

@@ -168,8 +168,15 @@ TEST(GemmKernels, RealBlockEdges)
         const int mr = static_cast<int>(v.tile.mr), nr = static_cast<int>(v.tile.nr);
         const int mc = static_cast<int>(v.blocks.mc), kc = static_cast<int>(v.blocks.kc),
                   nc = static_cast<int>(v.blocks.nc);
-        const int shapes[][3] = {{mc - 1, nr + 1, kc + 1}, {mc + 1, nr - 1, kc - 1},    {mr + 1, nc + 1, 3},
-                                 {2, nc - 1, kc},          {2 * mc + 5, 2, 2 * kc + 1}, {3, 5, 2 * kc + 1}};
+        // Fewer steps than kc take more rows per block: 4 mc + 3 rows of kc / 2 - 1
+        // steps span three such blocks.
+        const int shapes[][3] = {{mc - 1, nr + 1, kc + 1},
+                                 {mc + 1, nr - 1, kc - 1},
+                                 {mr + 1, nc + 1, 3},
+                                 {2, nc - 1, kc},
+                                 {2 * mc + 5, 2, 2 * kc + 1},
+                                 {3, 5, 2 * kc + 1},
+                                 {4 * mc + 3, nr + 1, kc / 2 - 1}};
         for (Values kind : {Values::random, Values::special})
             for (const auto& s : shapes)
                 expect_product_matches(table, v, s[0], s[1], s[2], kind, gen);
@@ -206,11 +213,9 @@ TEST(GemmKernels, OneWorkspaceForManyUpdates)
     for (const KernelTable& table : tarnvell::kernels::available_kernels())
         for (const GemmVariant& v : {table.gemm, with_small_blocks(table.gemm)}) {
             const int mr = static_cast<int>(v.tile.mr), nr = static_cast<int>(v.tile.nr);
-            const int shapes[][3] = {{3 * mr + 1, 2 * nr + 3, 9},
-                                     {mr - 1, nr + 1, 4},
-                                     {2 * mr, nr - 1, 9},
-                                     {1, 1, 1},
-                                     {3 * mr + 1, 2 * nr + 3, 2}};
+            const int shapes[][3] = {{3 * mr + 1, 2 * nr + 3, 9}, {mr - 1, nr + 1, 4},
+                                     {2 * mr, nr - 1, 9},         {1, 1, 1},
+                                     {3 * mr + 1, 2 * nr + 3, 2}, {3 * mr + 1, nr, 1}};
             tarnvell::kernels::GemmWorkspace workspace(v, 3 * mr + 1, 2 * nr + 3, 9);
             for (const auto& s : shapes)
                 for (Update op : {Update::assign, Update::add, Update::subtract}) {

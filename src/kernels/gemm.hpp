@@ -94,7 +94,9 @@ struct GemmTile {
 
 // The cache blocks around the tile: a configuration's tuning.
 struct GemmBlocks {
-    std::ptrdiff_t mc = 0; // rows of A per block, a multiple of the tile's mr
+    // Rows of A per block of kc steps, a multiple of the tile's mr; an update of
+    // fewer steps per block takes as many more rows as fit A's block of mc x kc.
+    std::ptrdiff_t mc = 0;
     std::ptrdiff_t kc = 0; // steps of the summed index per block
     std::ptrdiff_t nc = 0; // columns of B per block, a multiple of the tile's nr
 };

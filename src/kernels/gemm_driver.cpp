@@ -33,6 +33,14 @@ Index balanced(Index extent, Index limit, Index unit)
     return std::min(limit, round_up((extent + blocks - 1) / blocks, unit));
 }
 
+// The rows of A's block for blocks of kc steps: A's block keeps the size of the
+// configuration's mc x kc, so an update of fewer steps packs more rows at once
+// and streams B's block from L3 fewer times.
+Index block_rows(const GemmBlocks& blocks, Index kc, Index mr)
+{
+    return std::max(blocks.mc, blocks.mc * blocks.kc / kc / mr * mr);
+}
+
 // An update of n columns of C over k steps: this call's blocks and packing buffers
 // (no larger than the blocks, nor than the operands), from the operation's
 // workspace.
@@ -40,8 +48,9 @@ class BlockedUpdate {
 public:
     BlockedUpdate(const GemmWorkspace& w, Update op, Index n, Index k)
         : tile(w.variant().tile), blocks(w.variant().blocks), op(op), n(n), k(k),
-          kc(balanced(k, blocks.kc, 1)), nc(balanced(n, blocks.nc, tile.nr)), a_pack(w.a_pack()),
-          b_pack(w.b_pack()), edge(w.edge()), columns(w.tile())
+          kc(balanced(k, blocks.kc, 1)), nc(balanced(n, blocks.nc, tile.nr)),
+          rows_limit(block_rows(blocks, kc, tile.mr)), a_pack(w.a_pack()), b_pack(w.b_pack()), edge(w.edge()),
+          columns(w.tile())
     {}
 
     // Each part's rows of C receive the products of its rows of A with B, whose
@@ -64,7 +73,7 @@ public:
                     const Index m = part->rows;
                     if (m == 0)
                         continue;
-                    const Index mc = balanced(m, blocks.mc, tile.mr);
+                    const Index mc = balanced(m, rows_limit, tile.mr);
                     for (Index ic = 0; ic < m; ic += mc) {
                         const Index rows = std::min(mc, m - ic);
                         tile.pack_a(shifted(part->a, ic, pc), rows, steps, a_pack);
@@ -123,8 +132,9 @@ private:
     const GemmTile& tile;
     const GemmBlocks& blocks;
     const Update op;
-    const Index n, k;   // C's columns and the steps
-    const Index kc, nc; // this call's blocks; each part's rows take their own
+    const Index n, k;       // C's columns and the steps
+    const Index kc, nc;     // this call's blocks; each part's rows take their own
+    const Index rows_limit; // of A's block
     double* const a_pack;
     double* const b_pack;
     double* const edge;
@@ -159,10 +169,9 @@ GemmWorkspace::GemmWorkspace(const GemmVariant& v, Index m, Index n, Index k, In
 {
     // The largest blocks any update of at most m x n x k takes (see balanced).
     const GemmTile& t = v.tile;
-    const Index mc = std::min(v.blocks.mc, round_up(m, t.mr)), kc = std::min(v.blocks.kc, k),
-                nc = std::min(v.blocks.nc, round_up(n, t.nr));
-    const Index a_size = round_up(mc * kc, line), b_size = round_up(kc * nc, line),
-                edge_size = round_up(t.mr * t.nr, line);
+    const Index kc = std::min(v.blocks.kc, k), nc = std::min(v.blocks.nc, round_up(n, t.nr));
+    const Index a_size = round_up(std::min(v.blocks.mc * v.blocks.kc, round_up(m, t.mr) * kc), line),
+                b_size = round_up(kc * nc, line), edge_size = round_up(t.mr * t.nr, line);
     doubles.reset(new double[static_cast<std::size_t>(line + a_size + b_size + edge_size + own_doubles)]);
     columns.reset(new double*[static_cast<std::size_t>(t.nr)]);
     a_block = on_line(doubles.get());
