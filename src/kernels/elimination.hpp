@@ -19,6 +19,15 @@ struct StepColumn {
     double xk;
 };
 
+// One column of two elimination steps k and k + 1 taken in one pass:
+// to(i) = (from(i) - xk * f(i)) - xk1 * g(i) for every row i other than k and k + 1,
+// f and g being the two steps' multipliers; rows k and k + 1 are the caller's.
+struct StepPairColumn {
+    double* to;
+    const double* from;
+    double xk, xk1;
+};
+
 // Columns that EliminationKernels::cholesky_rows keeps in registers.
 constexpr std::ptrdiff_t cholesky_row_width = 16;
 
@@ -31,6 +40,11 @@ struct EliminationKernels {
     // whose from is another column's to must come before that column.
     void (*eliminate_columns)(const StepColumn* columns, std::ptrdiff_t count, const double* f,
                               std::ptrdiff_t k, std::ptrdiff_t n) = nullptr;
+    // Steps k and k + 1 on count columns, each value loaded and stored once for
+    // both, with f and g read once for several columns; the order of the columns as
+    // for eliminate_columns.
+    void (*eliminate_column_pairs)(const StepPairColumn* columns, std::ptrdiff_t count, const double* f,
+                                   const double* g, std::ptrdiff_t k, std::ptrdiff_t n) = nullptr;
     // x(q) = x(q) - rows[t * count + q] * factors[t * factor_step] for t from 0 to
     // steps - 1 in order, for each q < count.
     void (*subtract_rows)(double* x, const double* rows, const double* factors, std::ptrdiff_t factor_step,

@@ -24,6 +24,18 @@ void eliminate_each_column(const StepColumn* columns, std::ptrdiff_t count, cons
     }
 }
 
+void eliminate_each_column_pair(const StepPairColumn* columns, std::ptrdiff_t count, const double* f,
+                                const double* g, std::ptrdiff_t k, std::ptrdiff_t n)
+{
+    for (std::ptrdiff_t c = 0; c < count; ++c) {
+        const StepPairColumn& column = columns[c];
+        for (std::ptrdiff_t i = 0; i < k; ++i)
+            column.to[i] = (column.from[i] - column.xk * f[i]) - column.xk1 * g[i];
+        for (std::ptrdiff_t i = k + 2; i < n; ++i)
+            column.to[i] = (column.from[i] - column.xk * f[i]) - column.xk1 * g[i];
+    }
+}
+
 // Rows of several steps at once, across the columns of a strip stored row after row
 // (EliminationKernels::subtract_rows). Eight values of x stay in registers through
 // all the steps, so each is loaded and stored once; they are spelled out one by one
@@ -56,6 +68,7 @@ void subtract_rows_spelled_out(double* x, const double* rows, const double* fact
 constexpr EliminationKernels elimination = [] {
     EliminationKernels kernels;
     kernels.eliminate_columns = eliminate_each_column;
+    kernels.eliminate_column_pairs = eliminate_each_column_pair;
     kernels.subtract_rows = subtract_rows_spelled_out;
     kernels.row_step = row_step<ScalarLane>;
     kernels.cholesky_rows = cholesky_rows<ScalarLane, 1>;

@@ -78,6 +78,7 @@ public:
         moved.reserve(static_cast<std::size_t>(block));
         block_sources.reserve(static_cast<std::size_t>(block));
         step.reserve(static_cast<std::size_t>(leaf_steps + 1));
+        pair.reserve(static_cast<std::size_t>(leaf_steps + 1));
         for (Index j = 0; j < n; ++j) {
             std::copy(operand[j], operand[j] + n, x[j]);
             owner[static_cast<std::size_t>(j)] = j;
@@ -111,12 +112,13 @@ private:
     Outcome steps(Index k0, Index k1)
     {
         if (k1 - k0 <= leaf_steps) {
-            for (Index k = k0; k < k1; ++k) {
-                const Outcome outcome = leaf_step(k, k0, k1);
+            Index k = k0;
+            for (; k + 2 <= k1; k += 2) {
+                const Outcome outcome = leaf_step_pair(k, k0, k1);
                 if (outcome != Outcome::inverted)
                     return outcome;
             }
-            return Outcome::inverted;
+            return k < k1 ? leaf_step(k, k0, k1) : Outcome::inverted;
         }
         const Index middle = k0 + (k1 - k0) / 2;
         Outcome outcome = steps(k0, middle);
@@ -130,8 +132,9 @@ private:
         return Outcome::inverted;
     }
 
-    // Step k on X's columns e0 to e1 - 1 and u.
-    Outcome leaf_step(Index k, Index e0, Index e1)
+    // Step k's pivot, found in X's column k, its row swapped into row k across X's
+    // columns e0 to e1 - 1 and u; its multipliers saved and its column of R placed.
+    Outcome take_pivot(Index k, Index e0, Index e1)
     {
         const Index p = kernels::pivot_row(column(k), k, n);
         if (p != k) {
@@ -148,11 +151,21 @@ private:
         if (!copy_if_finite(column(k), fk))
             return Outcome::not_finite;
         pivots[static_cast<std::size_t>(k - first)] = d;
-
-        // The column of R whose 1.0 is now in the pivot row is u with that 1.0, so
-        // it takes this step from u's values before u takes it: the same bits as a
-        // copy of u stepped on its own. It takes the place of W's column k.
+        // The column of R whose 1.0 is now in the pivot row takes the place of W's
+        // column k.
         placement[owner[static_cast<std::size_t>(k)]] = static_cast<int>(k);
+        return Outcome::inverted;
+    }
+
+    // Step k on X's columns e0 to e1 - 1 and u. The column of R born at the step is
+    // u with the 1.0 of the pivot row, so it takes the step from u's values before u
+    // takes it: the same bits as a copy of u stepped on its own.
+    Outcome leaf_step(Index k, Index e0, Index e1)
+    {
+        const Outcome outcome = take_pivot(k, e0, e1);
+        if (outcome != Outcome::inverted)
+            return outcome;
+        const double d = pivots[static_cast<std::size_t>(k - first)];
         step.clear();
         for (Index j = e0; j < e1; ++j) {
             double* c = column(j);
@@ -161,8 +174,62 @@ private:
         step.push_back({shared, shared, shared[k] / d});
         for (const kernels::StepColumn& c : step)
             c.to[k] = c.xk;
-        elimination.eliminate_columns(step.data(), static_cast<Index>(step.size()), fk, k, n);
+        elimination.eliminate_columns(step.data(), static_cast<Index>(step.size()), f(k), k, n);
         return Outcome::inverted;
+    }
+
+    // Steps k and k + 1 on X's columns e0 to e1 - 1 and u, in one pass over them:
+    // every value is read and written once for both steps. Column k + 1 first takes
+    // step k on its own, which step k + 1's pivot needs. Step k + 1's swap then
+    // moves rows k + 1 and p of the columns before they take step k, which comes to
+    // the same as long as step k's multipliers move with them: they do for the pass
+    // and move back after it, as their swaps wait for swap_multiplier_rows. Each
+    // column's row k + 1 after step k, and so its value at step k + 1, is worked
+    // out on its own; both born columns of R start from u.
+    Outcome leaf_step_pair(Index k, Index e0, Index e1)
+    {
+        Outcome outcome = take_pivot(k, e0, e1);
+        if (outcome != Outcome::inverted)
+            return outcome;
+        const double d = pivots[static_cast<std::size_t>(k - first)];
+        double* const next = column(k + 1);
+        const kernels::StepColumn alone{next, next, next[k] / d};
+        next[k] = alone.xk;
+        elimination.eliminate_columns(&alone, 1, f(k), k, n);
+        outcome = take_pivot(k + 1, e0, e1);
+        if (outcome != Outcome::inverted)
+            return outcome;
+        const double d1 = pivots[static_cast<std::size_t>(k + 1 - first)];
+        const Index p = swaps[static_cast<std::size_t>(k + 1 - first)];
+        double* const fk = f(k);
+        const double* const fk1 = f(k + 1);
+        std::swap(fk[k + 1], fk[p]);
+        pair.clear();
+        for (Index j = e0; j < e1; ++j) {
+            double* c = column(j);
+            if (j == k) // born at step k
+                pair.push_back(two_steps(c, shared, 1.0 / d, fk, k, d1));
+            else if (j == k + 1) // born at step k + 1, its 1.0 untouched by step k
+                pair.push_back({c, shared, shared[k] / d, 1.0 / d1});
+            else
+                pair.push_back(two_steps(c, c, c[k] / d, fk, k, d1));
+        }
+        pair.push_back(two_steps(shared, shared, shared[k] / d, fk, k, d1));
+        for (const kernels::StepPairColumn& c : pair) {
+            c.to[k] = c.xk - c.xk1 * fk1[k];
+            c.to[k + 1] = c.xk1;
+        }
+        elimination.eliminate_column_pairs(pair.data(), static_cast<Index>(pair.size()), fk, fk1, k, n);
+        std::swap(fk[k + 1], fk[p]);
+        return Outcome::inverted;
+    }
+
+    // A column's multipliers of steps k and k + 1 from the first, xk: its row k + 1
+    // after step k over step k + 1's pivot.
+    static kernels::StepPairColumn two_steps(double* to, const double* from, double xk, const double* fk,
+                                             Index k, double d1)
+    {
+        return {to, from, xk, (from[k + 1] - xk * fk[k + 1]) / d1};
     }
 
     // Copies the n values of v to to and says whether all are finite, in one pass:
@@ -366,6 +433,7 @@ private:
     std::vector<std::pair<Index, Index>> block_sources; // see compose_swaps
     std::vector<std::pair<Index, Index>> moved;         // see compose_swaps
     std::vector<kernels::StepColumn> step;              // the columns a leaf step updates
+    std::vector<kernels::StepPairColumn> pair;          // the columns two leaf steps update
     Index first = 0;                                    // the block's first step
     Index multipliers_swapped = 0; // steps whose swaps F has received, see swap_multiplier_rows
 };
