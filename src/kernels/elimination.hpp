@@ -19,13 +19,17 @@ struct StepColumn {
     double xk;
 };
 
-// One column of two elimination steps k and k + 1 taken in one pass:
-// to(i) = (from(i) - xk * f(i)) - xk1 * g(i) for every row i other than k and k + 1,
-// f and g being the two steps' multipliers; rows k and k + 1 are the caller's.
-struct StepPairColumn {
+// Steps that EliminationKernels::eliminate_column_steps takes in one pass.
+constexpr std::ptrdiff_t max_joined_steps = 4;
+
+// One column of steps k to k + steps - 1 taken in one pass: for every row i outside
+// k to k + steps - 1, which are the caller's,
+//   to(i) = (...((from(i) - x[0] * f[0](i)) - x[1] * f[1](i)) ...) - x[steps - 1] * f[steps - 1](i)
+// f[t] being step k + t's multipliers.
+struct StepsColumn {
     double* to;
     const double* from;
-    double xk, xk1;
+    double x[max_joined_steps];
 };
 
 // Columns that EliminationKernels::cholesky_rows keeps in registers.
@@ -40,11 +44,11 @@ struct EliminationKernels {
     // whose from is another column's to must come before that column.
     void (*eliminate_columns)(const StepColumn* columns, std::ptrdiff_t count, const double* f,
                               std::ptrdiff_t k, std::ptrdiff_t n) = nullptr;
-    // Steps k and k + 1 on count columns, each value loaded and stored once for
-    // both, with f and g read once for several columns; the order of the columns as
-    // for eliminate_columns.
-    void (*eliminate_column_pairs)(const StepPairColumn* columns, std::ptrdiff_t count, const double* f,
-                                   const double* g, std::ptrdiff_t k, std::ptrdiff_t n) = nullptr;
+    // Steps k to k + steps - 1 (1 to max_joined_steps) on count columns, each value
+    // loaded and stored once for all of them, with the multipliers f[t] read once
+    // for several columns; the order of the columns as for eliminate_columns.
+    void (*eliminate_column_steps)(const StepsColumn* columns, std::ptrdiff_t count, const double* const* f,
+                                   std::ptrdiff_t steps, std::ptrdiff_t k, std::ptrdiff_t n) = nullptr;
     // x(q) = x(q) - rows[t * count + q] * factors[t * factor_step] for t from 0 to
     // steps - 1 in order, for each q < count.
     void (*subtract_rows)(double* x, const double* rows, const double* factors, std::ptrdiff_t factor_step,

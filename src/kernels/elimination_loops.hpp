@@ -73,68 +73,91 @@ inline void eliminate_columns(const StepColumn* columns, std::ptrdiff_t count, c
         eliminate_group<L, vectors, 1>(columns + c, f, k, n);
 }
 
-// Rows begin to end - 1 of a group of columns for two steps at once, as
-// eliminate_rows: each load of f and g serves every column of the group, and each
-// value takes both steps in registers.
-template <class L, int vectors, int group>
-inline void eliminate_pair_rows(const StepPairColumn* columns, const double* f, const double* g,
-                                std::ptrdiff_t begin, std::ptrdiff_t end)
+// Rows begin to end - 1 of a group of columns for several steps at once, as
+// eliminate_rows: each load of a step's multipliers serves every column of the
+// group, and each value takes all the steps in registers.
+template <class L, int vectors, int group, int steps>
+inline void eliminate_steps_rows(const StepsColumn* columns, const double* const* f, std::ptrdiff_t begin,
+                                 std::ptrdiff_t end)
 {
     using V = typename L::type;
     constexpr std::ptrdiff_t width = L::width;
     double* to[std::size_t{group}];
     const double* from[std::size_t{group}];
-    V xk[std::size_t{group}], xk1[std::size_t{group}];
+    V x[std::size_t{group}][std::size_t{steps}];
     for (int c = 0; c < group; ++c) {
         to[c] = columns[c].to;
         from[c] = columns[c].from;
-        xk[c] = L::broadcast(columns[c].xk);
-        xk1[c] = L::broadcast(columns[c].xk1);
+        for (int t = 0; t < steps; ++t)
+            x[c][t] = L::broadcast(columns[c].x[t]);
     }
     std::ptrdiff_t i = begin;
     for (; i + vectors * width <= end; i += vectors * width) {
-        V fi[std::size_t{vectors}], gi[std::size_t{vectors}];
-        for (int v = 0; v < vectors; ++v) {
-            fi[v] = L::load(f + i + v * width);
-            gi[v] = L::load(g + i + v * width);
-        }
-        for (int c = 0; c < group; ++c)
+        V fi[std::size_t{steps}][std::size_t{vectors}];
+        for (int t = 0; t < steps; ++t)
             for (int v = 0; v < vectors; ++v)
-                L::store(to[c] + i + v * width,
-                         L::sub(L::sub(L::load(from[c] + i + v * width), L::mul(xk[c], fi[v])),
-                                L::mul(xk1[c], gi[v])));
+                fi[t][v] = L::load(f[t] + i + v * width);
+        for (int c = 0; c < group; ++c)
+            for (int v = 0; v < vectors; ++v) {
+                V y = L::load(from[c] + i + v * width);
+                for (int t = 0; t < steps; ++t)
+                    y = L::sub(y, L::mul(x[c][t], fi[t][v]));
+                L::store(to[c] + i + v * width, y);
+            }
     }
     if constexpr (vectors > 1)
         for (; i + width <= end; i += width) {
-            const V fi = L::load(f + i), gi = L::load(g + i);
-            for (int c = 0; c < group; ++c)
-                L::store(to[c] + i,
-                         L::sub(L::sub(L::load(from[c] + i), L::mul(xk[c], fi)), L::mul(xk1[c], gi)));
+            V fi[std::size_t{steps}];
+            for (int t = 0; t < steps; ++t)
+                fi[t] = L::load(f[t] + i);
+            for (int c = 0; c < group; ++c) {
+                V y = L::load(from[c] + i);
+                for (int t = 0; t < steps; ++t)
+                    y = L::sub(y, L::mul(x[c][t], fi[t]));
+                L::store(to[c] + i, y);
+            }
         }
     for (; i < end; ++i)
-        for (int c = 0; c < group; ++c)
-            to[c][i] = (from[c][i] - columns[c].xk * f[i]) - columns[c].xk1 * g[i];
+        for (int c = 0; c < group; ++c) {
+            double y = from[c][i];
+            for (int t = 0; t < steps; ++t)
+                y = y - columns[c].x[t] * f[t][i];
+            to[c][i] = y;
+        }
 }
 
-template <class L, int vectors, int group>
-inline void eliminate_pair_group(const StepPairColumn* columns, const double* f, const double* g,
-                                 std::ptrdiff_t k, std::ptrdiff_t n)
-{
-    eliminate_pair_rows<L, vectors, group>(columns, f, g, 0, k);
-    eliminate_pair_rows<L, vectors, group>(columns, f, g, k + 2, n);
-}
-
-// EliminationKernels::eliminate_column_pairs: groups of four columns, then single
-// ones.
-template <class L, int vectors>
-inline void eliminate_column_pairs(const StepPairColumn* columns, std::ptrdiff_t count, const double* f,
-                                   const double* g, std::ptrdiff_t k, std::ptrdiff_t n)
+// Groups of four columns, then single ones, on every row outside k to k + steps - 1.
+template <class L, int vectors, int steps>
+inline void eliminate_steps(const StepsColumn* columns, std::ptrdiff_t count, const double* const* f,
+                            std::ptrdiff_t k, std::ptrdiff_t n)
 {
     std::ptrdiff_t c = 0;
-    for (; c + 4 <= count; c += 4)
-        eliminate_pair_group<L, vectors, 4>(columns + c, f, g, k, n);
-    for (; c < count; ++c)
-        eliminate_pair_group<L, vectors, 1>(columns + c, f, g, k, n);
+    for (; c + 4 <= count; c += 4) {
+        eliminate_steps_rows<L, vectors, 4, steps>(columns + c, f, 0, k);
+        eliminate_steps_rows<L, vectors, 4, steps>(columns + c, f, k + steps, n);
+    }
+    for (; c < count; ++c) {
+        eliminate_steps_rows<L, vectors, 1, steps>(columns + c, f, 0, k);
+        eliminate_steps_rows<L, vectors, 1, steps>(columns + c, f, k + steps, n);
+    }
+}
+
+// EliminationKernels::eliminate_column_steps, the number of steps made a constant.
+template <class L, int vectors>
+inline void eliminate_column_steps(const StepsColumn* columns, std::ptrdiff_t count, const double* const* f,
+                                   std::ptrdiff_t steps, std::ptrdiff_t k, std::ptrdiff_t n)
+{
+    static_assert(max_joined_steps == 4, "one case per number of steps");
+    switch (steps) {
+    case 1:
+        return eliminate_steps<L, vectors, 1>(columns, count, f, k, n);
+    case 2:
+        return eliminate_steps<L, vectors, 2>(columns, count, f, k, n);
+    case 3:
+        return eliminate_steps<L, vectors, 3>(columns, count, f, k, n);
+    default:
+        return eliminate_steps<L, vectors, 4>(columns, count, f, k, n);
+    }
 }
 
 // EliminationKernels::subtract_rows: vectors lanes of x stay in registers through

@@ -137,7 +137,7 @@ void subtract_rows(double* x, const double* rows, const double* factors, std::pt
 constexpr EliminationKernels elimination = [] {
     EliminationKernels kernels;
     kernels.eliminate_columns = eliminate_columns;
-    kernels.eliminate_column_pairs = eliminate_column_pairs<Lane8, 1>;
+    kernels.eliminate_column_steps = eliminate_column_steps<Lane8, 1>;
     kernels.subtract_rows = subtract_rows;
     kernels.row_step = row_step<Lane8>;
     kernels.cholesky_rows = cholesky_rows<Lane8, 1>;

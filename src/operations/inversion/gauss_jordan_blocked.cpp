@@ -78,7 +78,7 @@ public:
         moved.reserve(static_cast<std::size_t>(block));
         block_sources.reserve(static_cast<std::size_t>(block));
         step.reserve(static_cast<std::size_t>(leaf_steps + 1));
-        pair.reserve(static_cast<std::size_t>(leaf_steps + 1));
+        joined.reserve(static_cast<std::size_t>(leaf_steps + 1));
         for (Index j = 0; j < n; ++j) {
             std::copy(operand[j], operand[j] + n, x[j]);
             owner[static_cast<std::size_t>(j)] = j;
@@ -112,13 +112,14 @@ private:
     Outcome steps(Index k0, Index k1)
     {
         if (k1 - k0 <= leaf_steps) {
-            Index k = k0;
-            for (; k + 2 <= k1; k += 2) {
-                const Outcome outcome = leaf_step_pair(k, k0, k1);
+            for (Index k = k0; k < k1; k += kernels::max_joined_steps) {
+                const Index count = std::min(kernels::max_joined_steps, k1 - k);
+                const Outcome outcome =
+                    count == 1 ? leaf_step(k, k0, k1) : joined_leaf_steps(k, count, k0, k1);
                 if (outcome != Outcome::inverted)
                     return outcome;
             }
-            return k < k1 ? leaf_step(k, k0, k1) : Outcome::inverted;
+            return Outcome::inverted;
         }
         const Index middle = k0 + (k1 - k0) / 2;
         Outcome outcome = steps(k0, middle);
@@ -178,58 +179,82 @@ private:
         return Outcome::inverted;
     }
 
-    // Steps k and k + 1 on X's columns e0 to e1 - 1 and u, in one pass over them:
-    // every value is read and written once for both steps. Column k + 1 first takes
-    // step k on its own, which step k + 1's pivot needs. Step k + 1's swap then
-    // moves rows k + 1 and p of the columns before they take step k, which comes to
-    // the same as long as step k's multipliers move with them: they do for the pass
-    // and move back after it, as their swaps wait for swap_multiplier_rows. Each
-    // column's row k + 1 after step k, and so its value at step k + 1, is worked
-    // out on its own; both born columns of R start from u.
-    Outcome leaf_step_pair(Index k, Index e0, Index e1)
+    // Steps k to k + m - 1 (m at most max_joined_steps) on X's columns e0 to e1 - 1
+    // and u, in one pass over them: every value is read and written once for all
+    // the steps. Each of columns k + 1 to k + m - 1 first takes the steps before its
+    // own, which its pivot needs. A step's swap then moves two rows of the columns
+    // before they take the earlier steps, which comes to the same as long as the
+    // earlier steps' multipliers move with them: they do for the pass and move back
+    // after it, as their swaps wait for swap_multiplier_rows. Every column's rows k
+    // to k + m - 1 are worked out on their own; the columns of R born at the steps
+    // start from u, each with the 1.0 of its pivot row.
+    Outcome joined_leaf_steps(Index k, Index m, Index e0, Index e1)
     {
-        Outcome outcome = take_pivot(k, e0, e1);
-        if (outcome != Outcome::inverted)
-            return outcome;
-        const double d = pivots[static_cast<std::size_t>(k - first)];
-        double* const next = column(k + 1);
-        const kernels::StepColumn alone{next, next, next[k] / d};
-        next[k] = alone.xk;
-        elimination.eliminate_columns(&alone, 1, f(k), k, n);
-        outcome = take_pivot(k + 1, e0, e1);
-        if (outcome != Outcome::inverted)
-            return outcome;
-        const double d1 = pivots[static_cast<std::size_t>(k + 1 - first)];
-        const Index p = swaps[static_cast<std::size_t>(k + 1 - first)];
-        double* const fk = f(k);
-        const double* const fk1 = f(k + 1);
-        std::swap(fk[k + 1], fk[p]);
-        pair.clear();
+        const double* multipliers_of[kernels::max_joined_steps];
+        for (Index s = 0; s < m; ++s) {
+            if (s > 0) {
+                double* c = column(k + s);
+                const kernels::StepsColumn earlier = joined_column(c, c, -1, k, s, multipliers_of);
+                set_joined_rows(earlier, k, s, multipliers_of);
+                elimination.eliminate_column_steps(&earlier, 1, multipliers_of, s, k, n);
+            }
+            const Outcome outcome = take_pivot(k + s, e0, e1);
+            if (outcome != Outcome::inverted)
+                return outcome;
+            swap_earlier_multipliers(k, s);
+            multipliers_of[s] = f(k + s);
+        }
+        joined.clear();
         for (Index j = e0; j < e1; ++j) {
+            const bool born = j >= k && j < k + m;
             double* c = column(j);
-            if (j == k) // born at step k
-                pair.push_back(two_steps(c, shared, 1.0 / d, fk, k, d1));
-            else if (j == k + 1) // born at step k + 1, its 1.0 untouched by step k
-                pair.push_back({c, shared, shared[k] / d, 1.0 / d1});
-            else
-                pair.push_back(two_steps(c, c, c[k] / d, fk, k, d1));
+            joined.push_back(joined_column(c, born ? shared : c, born ? j - k : -1, k, m, multipliers_of));
         }
-        pair.push_back(two_steps(shared, shared, shared[k] / d, fk, k, d1));
-        for (const kernels::StepPairColumn& c : pair) {
-            c.to[k] = c.xk - c.xk1 * fk1[k];
-            c.to[k + 1] = c.xk1;
-        }
-        elimination.eliminate_column_pairs(pair.data(), static_cast<Index>(pair.size()), fk, fk1, k, n);
-        std::swap(fk[k + 1], fk[p]);
+        joined.push_back(joined_column(shared, shared, -1, k, m, multipliers_of));
+        for (const kernels::StepsColumn& c : joined)
+            set_joined_rows(c, k, m, multipliers_of);
+        elimination.eliminate_column_steps(joined.data(), static_cast<Index>(joined.size()), multipliers_of,
+                                           m, k, n);
+        for (Index s = m - 1; s > 0; --s)
+            swap_earlier_multipliers(k, s);
         return Outcome::inverted;
     }
 
-    // A column's multipliers of steps k and k + 1 from the first, xk: its row k + 1
-    // after step k over step k + 1's pivot.
-    static kernels::StepPairColumn two_steps(double* to, const double* from, double xk, const double* fk,
-                                             Index k, double d1)
+    // Step k + s's swap on the multipliers of steps k to k + s - 1.
+    void swap_earlier_multipliers(Index k, Index s) const
     {
-        return {to, from, xk, (from[k + 1] - xk * fk[k + 1]) / d1};
+        const Index row = k + s, p = swaps[static_cast<std::size_t>(row - first)];
+        for (Index t = k; t < row; ++t)
+            std::swap(f(t)[row], f(t)[p]);
+    }
+
+    // A column's values at steps k to k + m - 1: its row k + t after the earlier of
+    // them, over step k + t's pivot. It starts from from's rows, except that row
+    // k + one (one >= 0) holds the 1.0 of a column of R born at that step.
+    kernels::StepsColumn joined_column(double* to, const double* from, Index one, Index k, Index m,
+                                       const double* const* multipliers_of) const
+    {
+        kernels::StepsColumn c{to, from, {}};
+        for (Index t = 0; t < m; ++t) {
+            double r = t == one ? 1.0 : from[k + t];
+            for (Index u = 0; u < t; ++u)
+                r = r - c.x[u] * multipliers_of[u][k + t];
+            c.x[t] = r / pivots[static_cast<std::size_t>(k + t - first)];
+        }
+        return c;
+    }
+
+    // Rows k to k + m - 1 of a column after the steps: row k + t holds its value at
+    // step k + t, then takes the later steps.
+    static void set_joined_rows(const kernels::StepsColumn& c, Index k, Index m,
+                                const double* const* multipliers_of)
+    {
+        for (Index t = 0; t < m; ++t) {
+            double r = c.x[t];
+            for (Index u = t + 1; u < m; ++u)
+                r = r - c.x[u] * multipliers_of[u][k + t];
+            c.to[k + t] = r;
+        }
     }
 
     // Copies the n values of v to to and says whether all are finite, in one pass:
@@ -433,7 +458,7 @@ private:
     std::vector<std::pair<Index, Index>> block_sources; // see compose_swaps
     std::vector<std::pair<Index, Index>> moved;         // see compose_swaps
     std::vector<kernels::StepColumn> step;              // the columns a leaf step updates
-    std::vector<kernels::StepPairColumn> pair;          // the columns two leaf steps update
+    std::vector<kernels::StepsColumn> joined;           // the columns joined leaf steps update
     Index first = 0;                                    // the block's first step
     Index multipliers_swapped = 0; // steps whose swaps F has received, see swap_multiplier_rows
 };
