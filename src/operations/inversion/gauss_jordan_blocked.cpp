@@ -26,6 +26,8 @@
 #include "operations/inversion/gauss_jordan.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -258,27 +260,20 @@ private:
     }
 
     // Copies the n values of v to to and says whether all are finite, in one pass:
-    // x - x is +0.0 for a finite x and NaN for an infinite or NaN one, and a NaN
-    // survives any sum; four sums side by side keep the loop off one add chain.
+    // x - x is a zero for a finite x and NaN for an infinite or NaN one, so the
+    // bits of every difference but the sign's, or-ed together, are 0 exactly when
+    // all are finite. An or of integers, unlike a sum, takes whole vectors at a time.
     bool copy_if_finite(const double* v, double* to) const
     {
-        double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
-        Index i = 0;
-        for (; i + 4 <= n; i += 4) {
+        std::uint64_t bits = 0;
+        for (Index i = 0; i < n; ++i) {
             to[i] = v[i];
-            to[i + 1] = v[i + 1];
-            to[i + 2] = v[i + 2];
-            to[i + 3] = v[i + 3];
-            s0 += v[i] - v[i];
-            s1 += v[i + 1] - v[i + 1];
-            s2 += v[i + 2] - v[i + 2];
-            s3 += v[i + 3] - v[i + 3];
+            const double difference = v[i] - v[i];
+            std::uint64_t b;
+            std::memcpy(&b, &difference, sizeof b);
+            bits |= b;
         }
-        for (; i < n; ++i) {
-            to[i] = v[i];
-            s0 += v[i] - v[i];
-        }
-        return s0 + s1 + s2 + s3 == 0.0;
+        return (bits & ~(std::uint64_t{1} << 63)) == 0;
     }
 
     // Brings the late columns up to date with steps k0 to k1 - 1. Their rows k0 to
