@@ -22,7 +22,8 @@
 //   and every other row receives x = x - F(i, t) * G(t) for t ascending, which is a
 //   product with an ordered summed index, done by the packed product kernel.
 // - Within a block the same idea recurses on halves down to small leaves, where
-//   every step updates the leaf's columns and u at once.
+//   every step updates the leaf's columns and u at once, up to four steps in one
+//   pass over them.
 #include "operations/inversion/gauss_jordan.hpp"
 
 #include <algorithm>
