@@ -61,8 +61,10 @@ kernels::GemmVariant delayed_variant(const kernels::GemmVariant& gemm, Index n, 
 
 // Steps whose columns are updated at every step, without delay.
 constexpr Index leaf_steps = 16;
-// Pivot rows finished or updated row by row; longer runs split into products.
-constexpr Index strip_leaf_rows = 8;
+// Pivot rows finished or updated row by row; longer runs split into products. A
+// block of 192 steps halves down to runs of 12, which products of 6 steps would
+// not take faster (on AMD Zen 3, 1% faster at n = 1024 than runs of 6).
+constexpr Index strip_leaf_rows = 12;
 // Late columns moved to and from the strip together: a cache line of a strip row.
 constexpr Index strip_group = 8;
 
