@@ -480,6 +480,58 @@ TEST(EliminationKernels, ColumnStepEveryLengthPivotRowAndColumnCount)
                     }
 }
 
+// One to four steps from k in one pass: every row outside k to k + steps - 1 takes
+// the steps one after the other, as written; those rows untouched. Column 0 starts
+// from the last column, as the born columns of R start from u.
+TEST(EliminationKernels, JoinedColumnStepsEveryLengthPivotRowStepsAndColumnCount)
+{
+    Generator gen(31);
+    for (const KernelTable& table : tarnvell::kernels::available_kernels())
+        for (Values kind : all_values)
+            for (int steps = 1; steps <= tarnvell::kernels::max_joined_steps; ++steps)
+                for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 15, 16, 17, 24, 33, 40, 64, 65})
+                    for (int k : {0, 1, n / 2, n - steps - 1, n - steps}) {
+                        if (k < 0 || k + steps > n)
+                            continue;
+                        for (int count : {1, 2, 4, 5, 8, 9, 13}) {
+                            SCOPED_TRACE(std::string(table.name) + " n=" + std::to_string(n) +
+                                         " k=" + std::to_string(k) + " steps=" + std::to_string(steps) +
+                                         " count=" + std::to_string(count) + " " + support::name(kind));
+                            std::vector<reference::Vec> f;
+                            std::vector<const double*> multipliers;
+                            for (int t = 0; t < steps; ++t)
+                                f.push_back(gen.vec(n, kind));
+                            for (const reference::Vec& ft : f)
+                                multipliers.push_back(ft.data());
+                            std::vector<reference::Vec> start, want, got;
+                            std::vector<tarnvell::kernels::StepsColumn> columns(at(count));
+                            for (int c = 0; c < count; ++c) {
+                                start.push_back(gen.vec(n, kind));
+                                for (int t = 0; t < steps; ++t)
+                                    columns[at(c)].x[t] = gen.value(kind);
+                            }
+                            for (int c = 0; c < count; ++c) {
+                                reference::Vec stepped = start[at(c == 0 ? count - 1 : c)];
+                                for (int t = 0; t < steps; ++t)
+                                    stepped =
+                                        plain_step(stepped, stepped, f[at(t)], k + t, columns[at(c)].x[t]);
+                                for (int t = 0; t < steps; ++t)
+                                    stepped[at(k + t)] = start[at(c)][at(k + t)];
+                                want.push_back(with_margins(stepped, 0));
+                                got.push_back(with_margins(start[at(c)], 0));
+                            }
+                            for (int c = 0; c < count; ++c) {
+                                columns[at(c)].to = inside(got[at(c)], 0);
+                                columns[at(c)].from = inside(got[at(c == 0 ? count - 1 : c)], 0);
+                            }
+                            table.elimination.eliminate_column_steps(columns.data(), count,
+                                                                     multipliers.data(), steps, k, n);
+                            for (int c = 0; c < count; ++c)
+                                EXPECT_TRUE(same_bits_as(got[at(c)], want[at(c)])) << "column " << c;
+                        }
+                    }
+}
+
 TEST(EliminationKernels, PivotRowsEveryWidthAndStepCount)
 {
     Generator gen(29);
@@ -613,7 +665,7 @@ TEST(KernelTable, EveryRunnableConfigurationCompleteUnderItsName)
         const tarnvell::kernels::ElementwiseKernels& e = t.elementwise;
         EXPECT_TRUE(e.sum && e.difference && e.scale && e.equal);
         const tarnvell::kernels::EliminationKernels& k = t.elimination;
-        EXPECT_TRUE(k.eliminate_columns && k.subtract_rows && k.row_step);
+        EXPECT_TRUE(k.eliminate_columns && k.eliminate_column_steps && k.subtract_rows && k.row_step);
         const tarnvell::kernels::GemmBlocks& blocks = t.gemm.blocks;
         EXPECT_EQ(blocks.mc % tile.mr, 0);
         EXPECT_EQ(blocks.nc % tile.nr, 0);

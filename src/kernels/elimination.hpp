@@ -19,6 +19,19 @@ struct StepColumn {
     double xk;
 };
 
+// Steps that EliminationKernels::eliminate_column_steps takes in one pass.
+constexpr std::ptrdiff_t max_joined_steps = 4;
+
+// One column of steps k to k + steps - 1 taken in one pass: for every row i outside
+// k to k + steps - 1, which are the caller's,
+//   to(i) = (...((from(i) - x[0] * f[0](i)) - x[1] * f[1](i)) ...) - x[steps - 1] * f[steps - 1](i)
+// f[t] being step k + t's multipliers.
+struct StepsColumn {
+    double* to;
+    const double* from;
+    double x[max_joined_steps];
+};
+
 // Columns that EliminationKernels::cholesky_rows keeps in registers.
 constexpr std::ptrdiff_t cholesky_row_width = 16;
 
@@ -31,6 +44,11 @@ struct EliminationKernels {
     // whose from is another column's to must come before that column.
     void (*eliminate_columns)(const StepColumn* columns, std::ptrdiff_t count, const double* f,
                               std::ptrdiff_t k, std::ptrdiff_t n) = nullptr;
+    // Steps k to k + steps - 1 (1 to max_joined_steps) on count columns, each value
+    // loaded and stored once for all of them, with the multipliers f[t] read once
+    // for several columns; the order of the columns as for eliminate_columns.
+    void (*eliminate_column_steps)(const StepsColumn* columns, std::ptrdiff_t count, const double* const* f,
+                                   std::ptrdiff_t steps, std::ptrdiff_t k, std::ptrdiff_t n) = nullptr;
     // x(q) = x(q) - rows[t * count + q] * factors[t * factor_step] for t from 0 to
     // steps - 1 in order, for each q < count.
     void (*subtract_rows)(double* x, const double* rows, const double* factors, std::ptrdiff_t factor_step,

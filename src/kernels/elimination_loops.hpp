@@ -73,6 +73,93 @@ inline void eliminate_columns(const StepColumn* columns, std::ptrdiff_t count, c
         eliminate_group<L, vectors, 1>(columns + c, f, k, n);
 }
 
+// Rows begin to end - 1 of a group of columns for several steps at once, as
+// eliminate_rows: each load of a step's multipliers serves every column of the
+// group, and each value takes all the steps in registers.
+template <class L, int vectors, int group, int steps>
+inline void eliminate_steps_rows(const StepsColumn* columns, const double* const* f, std::ptrdiff_t begin,
+                                 std::ptrdiff_t end)
+{
+    using V = typename L::type;
+    constexpr std::ptrdiff_t width = L::width;
+    double* to[std::size_t{group}];
+    const double* from[std::size_t{group}];
+    V x[std::size_t{group}][std::size_t{steps}];
+    for (int c = 0; c < group; ++c) {
+        to[c] = columns[c].to;
+        from[c] = columns[c].from;
+        for (int t = 0; t < steps; ++t)
+            x[c][t] = L::broadcast(columns[c].x[t]);
+    }
+    std::ptrdiff_t i = begin;
+    for (; i + vectors * width <= end; i += vectors * width) {
+        V fi[std::size_t{steps}][std::size_t{vectors}];
+        for (int t = 0; t < steps; ++t)
+            for (int v = 0; v < vectors; ++v)
+                fi[t][v] = L::load(f[t] + i + v * width);
+        for (int c = 0; c < group; ++c)
+            for (int v = 0; v < vectors; ++v) {
+                V y = L::load(from[c] + i + v * width);
+                for (int t = 0; t < steps; ++t)
+                    y = L::sub(y, L::mul(x[c][t], fi[t][v]));
+                L::store(to[c] + i + v * width, y);
+            }
+    }
+    if constexpr (vectors > 1)
+        for (; i + width <= end; i += width) {
+            V fi[std::size_t{steps}];
+            for (int t = 0; t < steps; ++t)
+                fi[t] = L::load(f[t] + i);
+            for (int c = 0; c < group; ++c) {
+                V y = L::load(from[c] + i);
+                for (int t = 0; t < steps; ++t)
+                    y = L::sub(y, L::mul(x[c][t], fi[t]));
+                L::store(to[c] + i, y);
+            }
+        }
+    for (; i < end; ++i)
+        for (int c = 0; c < group; ++c) {
+            double y = from[c][i];
+            for (int t = 0; t < steps; ++t)
+                y = y - columns[c].x[t] * f[t][i];
+            to[c][i] = y;
+        }
+}
+
+// Groups of four columns, then single ones, on every row outside k to k + steps - 1.
+template <class L, int vectors, int steps>
+inline void eliminate_steps(const StepsColumn* columns, std::ptrdiff_t count, const double* const* f,
+                            std::ptrdiff_t k, std::ptrdiff_t n)
+{
+    std::ptrdiff_t c = 0;
+    for (; c + 4 <= count; c += 4) {
+        eliminate_steps_rows<L, vectors, 4, steps>(columns + c, f, 0, k);
+        eliminate_steps_rows<L, vectors, 4, steps>(columns + c, f, k + steps, n);
+    }
+    for (; c < count; ++c) {
+        eliminate_steps_rows<L, vectors, 1, steps>(columns + c, f, 0, k);
+        eliminate_steps_rows<L, vectors, 1, steps>(columns + c, f, k + steps, n);
+    }
+}
+
+// EliminationKernels::eliminate_column_steps, the number of steps made a constant.
+template <class L, int vectors>
+inline void eliminate_column_steps(const StepsColumn* columns, std::ptrdiff_t count, const double* const* f,
+                                   std::ptrdiff_t steps, std::ptrdiff_t k, std::ptrdiff_t n)
+{
+    static_assert(max_joined_steps == 4, "one case per number of steps");
+    switch (steps) {
+    case 1:
+        return eliminate_steps<L, vectors, 1>(columns, count, f, k, n);
+    case 2:
+        return eliminate_steps<L, vectors, 2>(columns, count, f, k, n);
+    case 3:
+        return eliminate_steps<L, vectors, 3>(columns, count, f, k, n);
+    default:
+        return eliminate_steps<L, vectors, 4>(columns, count, f, k, n);
+    }
+}
+
 // EliminationKernels::subtract_rows: vectors lanes of x stay in registers through
 // all the steps, so each value is loaded and stored once; then one lane at a time,
 // then one value.

@@ -17,6 +17,7 @@ namespace avx2 {
 constexpr EliminationKernels elimination = [] {
     EliminationKernels kernels;
     kernels.eliminate_columns = eliminate_columns<Lane4, 1>;
+    kernels.eliminate_column_steps = eliminate_column_steps<Lane4, 1>;
     kernels.subtract_rows = subtract_rows<Lane4, 4>;
     kernels.row_step = row_step<Lane4>;
     kernels.cholesky_rows = cholesky_rows<Lane4, 2>;

@@ -7,6 +7,7 @@
 
 #include "kernels/avx512/lanes.hpp"
 #include "kernels/cholesky_rows_loop.hpp"
+#include "kernels/elimination_loops.hpp"
 #include "kernels/row_step_loop.hpp"
 
 namespace tarnvell {
@@ -136,6 +137,7 @@ void subtract_rows(double* x, const double* rows, const double* factors, std::pt
 constexpr EliminationKernels elimination = [] {
     EliminationKernels kernels;
     kernels.eliminate_columns = eliminate_columns;
+    kernels.eliminate_column_steps = eliminate_column_steps<Lane8, 1>;
     kernels.subtract_rows = subtract_rows;
     kernels.row_step = row_step<Lane8>;
     kernels.cholesky_rows = cholesky_rows<Lane8, 1>;

@@ -18,6 +18,7 @@ namespace neon {
 constexpr EliminationKernels elimination = [] {
     EliminationKernels kernels;
     kernels.eliminate_columns = eliminate_columns<Lane2, 2>;
+    kernels.eliminate_column_steps = eliminate_column_steps<Lane2, 2>;
     kernels.subtract_rows = subtract_rows<Lane2, 8>;
     kernels.row_step = row_step<Lane2>;
     kernels.cholesky_rows = cholesky_rows<Lane2, 4>;

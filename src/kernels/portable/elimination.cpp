@@ -24,6 +24,25 @@ void eliminate_each_column(const StepColumn* columns, std::ptrdiff_t count, cons
     }
 }
 
+// A step at a time on each column, as plain loops the compiler vectorises: the
+// first step from the column's from, the later ones in place.
+void eliminate_each_column_steps(const StepsColumn* columns, std::ptrdiff_t count, const double* const* f,
+                                 std::ptrdiff_t steps, std::ptrdiff_t k, std::ptrdiff_t n)
+{
+    for (std::ptrdiff_t c = 0; c < count; ++c) {
+        const StepsColumn& column = columns[c];
+        for (std::ptrdiff_t t = 0; t < steps; ++t) {
+            const double* from = t == 0 ? column.from : column.to;
+            const double* ft = f[t];
+            const double x = column.x[t];
+            for (std::ptrdiff_t i = 0; i < k; ++i)
+                column.to[i] = from[i] - x * ft[i];
+            for (std::ptrdiff_t i = k + steps; i < n; ++i)
+                column.to[i] = from[i] - x * ft[i];
+        }
+    }
+}
+
 // Rows of several steps at once, across the columns of a strip stored row after row
 // (EliminationKernels::subtract_rows). Eight values of x stay in registers through
 // all the steps, so each is loaded and stored once; they are spelled out one by one
@@ -56,6 +75,7 @@ void subtract_rows_spelled_out(double* x, const double* rows, const double* fact
 constexpr EliminationKernels elimination = [] {
     EliminationKernels kernels;
     kernels.eliminate_columns = eliminate_each_column;
+    kernels.eliminate_column_steps = eliminate_each_column_steps;
     kernels.subtract_rows = subtract_rows_spelled_out;
     kernels.row_step = row_step<ScalarLane>;
     kernels.cholesky_rows = cholesky_rows<ScalarLane, 1>;

@@ -16,6 +16,7 @@ namespace simd128 {
 constexpr EliminationKernels elimination = [] {
     EliminationKernels kernels;
     kernels.eliminate_columns = eliminate_columns<Lane2, 1>;
+    kernels.eliminate_column_steps = eliminate_column_steps<Lane2, 1>;
     kernels.subtract_rows = subtract_rows<Lane2, 4>;
     kernels.row_step = row_step<Lane2>;
     kernels.cholesky_rows = cholesky_rows<Lane2, 4>;

@@ -22,10 +22,13 @@
 //   and every other row receives x = x - F(i, t) * G(t) for t ascending, which is a
 //   product with an ordered summed index, done by the packed product kernel.
 // - Within a block the same idea recurses on halves down to small leaves, where
-//   every step updates the leaf's columns and u at once.
+//   every step updates the leaf's columns and u at once, up to four steps in one
+//   pass over them.
 #include "operations/inversion/gauss_jordan.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -58,8 +61,10 @@ kernels::GemmVariant delayed_variant(const kernels::GemmVariant& gemm, Index n, 
 
 // Steps whose columns are updated at every step, without delay.
 constexpr Index leaf_steps = 16;
-// Pivot rows finished or updated row by row; longer runs split into products.
-constexpr Index strip_leaf_rows = 8;
+// Pivot rows finished or updated row by row; longer runs split into products. A
+// block of 192 steps halves down to runs of 12, which products of 6 steps would
+// not take faster (on AMD Zen 3, 1% faster at n = 1024 than runs of 6).
+constexpr Index strip_leaf_rows = 12;
 // Late columns moved to and from the strip together: a cache line of a strip row.
 constexpr Index strip_group = 8;
 
@@ -78,6 +83,7 @@ public:
         moved.reserve(static_cast<std::size_t>(block));
         block_sources.reserve(static_cast<std::size_t>(block));
         step.reserve(static_cast<std::size_t>(leaf_steps + 1));
+        joined.reserve(static_cast<std::size_t>(leaf_steps + 1));
         for (Index j = 0; j < n; ++j) {
             std::copy(operand[j], operand[j] + n, x[j]);
             owner[static_cast<std::size_t>(j)] = j;
@@ -111,8 +117,10 @@ private:
     Outcome steps(Index k0, Index k1)
     {
         if (k1 - k0 <= leaf_steps) {
-            for (Index k = k0; k < k1; ++k) {
-                const Outcome outcome = leaf_step(k, k0, k1);
+            for (Index k = k0; k < k1; k += kernels::max_joined_steps) {
+                const Index count = std::min(kernels::max_joined_steps, k1 - k);
+                const Outcome outcome =
+                    count == 1 ? leaf_step(k, k0, k1) : joined_leaf_steps(k, count, k0, k1);
                 if (outcome != Outcome::inverted)
                     return outcome;
             }
@@ -130,8 +138,9 @@ private:
         return Outcome::inverted;
     }
 
-    // Step k on X's columns e0 to e1 - 1 and u.
-    Outcome leaf_step(Index k, Index e0, Index e1)
+    // Step k's pivot, found in X's column k, its row swapped into row k across X's
+    // columns e0 to e1 - 1 and u; its multipliers saved and its column of R placed.
+    Outcome take_pivot(Index k, Index e0, Index e1)
     {
         const Index p = kernels::pivot_row(column(k), k, n);
         if (p != k) {
@@ -148,11 +157,21 @@ private:
         if (!copy_if_finite(column(k), fk))
             return Outcome::not_finite;
         pivots[static_cast<std::size_t>(k - first)] = d;
-
-        // The column of R whose 1.0 is now in the pivot row is u with that 1.0, so
-        // it takes this step from u's values before u takes it: the same bits as a
-        // copy of u stepped on its own. It takes the place of W's column k.
+        // The column of R whose 1.0 is now in the pivot row takes the place of W's
+        // column k.
         placement[owner[static_cast<std::size_t>(k)]] = static_cast<int>(k);
+        return Outcome::inverted;
+    }
+
+    // Step k on X's columns e0 to e1 - 1 and u. The column of R born at the step is
+    // u with the 1.0 of the pivot row, so it takes the step from u's values before u
+    // takes it: the same bits as a copy of u stepped on its own.
+    Outcome leaf_step(Index k, Index e0, Index e1)
+    {
+        const Outcome outcome = take_pivot(k, e0, e1);
+        if (outcome != Outcome::inverted)
+            return outcome;
+        const double d = pivots[static_cast<std::size_t>(k - first)];
         step.clear();
         for (Index j = e0; j < e1; ++j) {
             double* c = column(j);
@@ -161,32 +180,103 @@ private:
         step.push_back({shared, shared, shared[k] / d});
         for (const kernels::StepColumn& c : step)
             c.to[k] = c.xk;
-        elimination.eliminate_columns(step.data(), static_cast<Index>(step.size()), fk, k, n);
+        elimination.eliminate_columns(step.data(), static_cast<Index>(step.size()), f(k), k, n);
         return Outcome::inverted;
     }
 
+    // Steps k to k + m - 1 (m at most max_joined_steps) on X's columns e0 to e1 - 1
+    // and u, in one pass over them: every value is read and written once for all
+    // the steps. Each of columns k + 1 to k + m - 1 first takes the steps before its
+    // own, which its pivot needs. A step's swap then moves two rows of the columns
+    // before they take the earlier steps, which comes to the same as long as the
+    // earlier steps' multipliers move with them: they do for the pass and move back
+    // after it, as their swaps wait for swap_multiplier_rows. Every column's rows k
+    // to k + m - 1 are worked out on their own; the columns of R born at the steps
+    // start from u, each with the 1.0 of its pivot row.
+    Outcome joined_leaf_steps(Index k, Index m, Index e0, Index e1)
+    {
+        const double* multipliers_of[kernels::max_joined_steps];
+        for (Index s = 0; s < m; ++s) {
+            if (s > 0) {
+                double* c = column(k + s);
+                const kernels::StepsColumn earlier = joined_column(c, c, -1, k, s, multipliers_of);
+                set_joined_rows(earlier, k, s, multipliers_of);
+                elimination.eliminate_column_steps(&earlier, 1, multipliers_of, s, k, n);
+            }
+            const Outcome outcome = take_pivot(k + s, e0, e1);
+            if (outcome != Outcome::inverted)
+                return outcome;
+            swap_earlier_multipliers(k, s);
+            multipliers_of[s] = f(k + s);
+        }
+        joined.clear();
+        for (Index j = e0; j < e1; ++j) {
+            const bool born = j >= k && j < k + m;
+            double* c = column(j);
+            joined.push_back(joined_column(c, born ? shared : c, born ? j - k : -1, k, m, multipliers_of));
+        }
+        joined.push_back(joined_column(shared, shared, -1, k, m, multipliers_of));
+        for (const kernels::StepsColumn& c : joined)
+            set_joined_rows(c, k, m, multipliers_of);
+        elimination.eliminate_column_steps(joined.data(), static_cast<Index>(joined.size()), multipliers_of,
+                                           m, k, n);
+        for (Index s = m - 1; s > 0; --s)
+            swap_earlier_multipliers(k, s);
+        return Outcome::inverted;
+    }
+
+    // Step k + s's swap on the multipliers of steps k to k + s - 1.
+    void swap_earlier_multipliers(Index k, Index s) const
+    {
+        const Index row = k + s, p = swaps[static_cast<std::size_t>(row - first)];
+        for (Index t = k; t < row; ++t)
+            std::swap(f(t)[row], f(t)[p]);
+    }
+
+    // A column's values at steps k to k + m - 1: its row k + t after the earlier of
+    // them, over step k + t's pivot. It starts from from's rows, except that row
+    // k + one (one >= 0) holds the 1.0 of a column of R born at that step.
+    kernels::StepsColumn joined_column(double* to, const double* from, Index one, Index k, Index m,
+                                       const double* const* multipliers_of) const
+    {
+        kernels::StepsColumn c{to, from, {}};
+        for (Index t = 0; t < m; ++t) {
+            double r = t == one ? 1.0 : from[k + t];
+            for (Index u = 0; u < t; ++u)
+                r = r - c.x[u] * multipliers_of[u][k + t];
+            c.x[t] = r / pivots[static_cast<std::size_t>(k + t - first)];
+        }
+        return c;
+    }
+
+    // Rows k to k + m - 1 of a column after the steps: row k + t holds its value at
+    // step k + t, then takes the later steps.
+    static void set_joined_rows(const kernels::StepsColumn& c, Index k, Index m,
+                                const double* const* multipliers_of)
+    {
+        for (Index t = 0; t < m; ++t) {
+            double r = c.x[t];
+            for (Index u = t + 1; u < m; ++u)
+                r = r - c.x[u] * multipliers_of[u][k + t];
+            c.to[k + t] = r;
+        }
+    }
+
     // Copies the n values of v to to and says whether all are finite, in one pass:
-    // x - x is +0.0 for a finite x and NaN for an infinite or NaN one, and a NaN
-    // survives any sum; four sums side by side keep the loop off one add chain.
+    // x - x is a zero for a finite x and NaN for an infinite or NaN one, so the
+    // bits of every difference but the sign's, or-ed together, are 0 exactly when
+    // all are finite. An or of integers, unlike a sum, takes whole vectors at a time.
     bool copy_if_finite(const double* v, double* to) const
     {
-        double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
-        Index i = 0;
-        for (; i + 4 <= n; i += 4) {
+        std::uint64_t bits = 0;
+        for (Index i = 0; i < n; ++i) {
             to[i] = v[i];
-            to[i + 1] = v[i + 1];
-            to[i + 2] = v[i + 2];
-            to[i + 3] = v[i + 3];
-            s0 += v[i] - v[i];
-            s1 += v[i + 1] - v[i + 1];
-            s2 += v[i + 2] - v[i + 2];
-            s3 += v[i + 3] - v[i + 3];
+            const double difference = v[i] - v[i];
+            std::uint64_t b;
+            std::memcpy(&b, &difference, sizeof b);
+            bits |= b;
         }
-        for (; i < n; ++i) {
-            to[i] = v[i];
-            s0 += v[i] - v[i];
-        }
-        return s0 + s1 + s2 + s3 == 0.0;
+        return (bits & ~(std::uint64_t{1} << 63)) == 0;
     }
 
     // Brings the late columns up to date with steps k0 to k1 - 1. Their rows k0 to
@@ -366,6 +456,7 @@ private:
     std::vector<std::pair<Index, Index>> block_sources; // see compose_swaps
     std::vector<std::pair<Index, Index>> moved;         // see compose_swaps
     std::vector<kernels::StepColumn> step;              // the columns a leaf step updates
+    std::vector<kernels::StepsColumn> joined;           // the columns joined leaf steps update
     Index first = 0;                                    // the block's first step
     Index multipliers_swapped = 0; // steps whose swaps F has received, see swap_multiplier_rows
 };
