@@ -40,11 +40,11 @@ MatrixProduct::Way MatrixProduct::choose(const kernels::KernelTable& table, cons
     const bool in_place = contiguous_columns(o.a, o.b, o.c) == 3;
     if (m == 0 || n == 0 || k == 0)
         return Way::no_terms;
+    if (in_place && n == 1)
+        return Way::gemv;
     const Index limit = table.settings.small_product_limit;
     if (in_place && std::max({m, n, k}) <= limit)
         return Way::small;
-    if (in_place && n == 1)
-        return Way::gemv;
     // Measured on Zen 3 (limit 48): blocks of columns beat packing up to 32 x 32
     // rows and steps, and lose 5% at 48 x 48.
     if (in_place && 3 * std::max(m, k) <= 2 * limit)
@@ -52,6 +52,24 @@ MatrixProduct::Way MatrixProduct::choose(const kernels::KernelTable& table, cons
     if (m == 1 && !o.a.columns && !o.b.columns && !o.c.columns && o.b.columns_contiguous())
         return Way::column_dots;
     return Way::blocked;
+}
+
+void MatrixProduct::run_once(const Input& a, const Input& b, const Output& c)
+{
+    const bool transposed = transpose(a, b, c);
+    const Operands o = oriented(transposed, a, b, c);
+    const kernels::KernelTable& table = kernels::active_kernels();
+    if (choose(table, o) == Way::gemv) {
+        gemv(table, o);
+        return;
+    }
+    MatrixProduct(o, transposed).run(a, b, c);
+}
+
+void MatrixProduct::gemv(const kernels::KernelTable& table, const Operands& o)
+{
+    ColumnAddresses<const double> a_columns(addresses_needed(o.a));
+    table.gemv(o.c.rows, o.a.cols, a_columns.of(o.a), o.b.column(0), o.c.column(0));
 }
 
 MatrixProduct::MatrixProduct(const Input& a, const Input& b, const Output& c)
@@ -62,8 +80,7 @@ MatrixProduct::MatrixProduct(const Operands& o, bool transposed)
     : table(kernels::active_kernels()), transposed(transposed), way(choose(table, o)),
       // The kernels that read columns in place take their addresses; a column
       // table is its own.
-      a_columns(way == Way::small || way == Way::small_columns || way == Way::gemv ? addresses_needed(o.a)
-                                                                                   : 0),
+      a_columns(way == Way::small || way == Way::small_columns ? addresses_needed(o.a) : 0),
       b_columns(way == Way::small           ? addresses_needed(o.b)
                 : way == Way::small_columns ? table.settings.small_product_limit
                                             : 0),
@@ -104,12 +121,9 @@ void MatrixProduct::run(const Input& a0, const Input& b0, const Output& c0)
     case Way::column_dots:
         kernels::column_dots(k, n, a.data, a.col_stride, b.data, b.col_stride, c.data, c.col_stride);
         return;
-    case Way::gemv: {
-        double* const y = c.column(0);
-        std::fill(y, y + m, 0.0);
-        table.gemv(m, k, a_columns.of(a), b.column(0), y);
+    case Way::gemv:
+        gemv(table, o);
         return;
-    }
     case Way::blocked:
         kernels::update(*workspace, kernels::Update::assign, m, n, k, a.kernel_view(), b.kernel_view(),
                         c.kernel_view());
