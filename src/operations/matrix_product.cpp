@@ -34,10 +34,11 @@ MatrixProduct::Operands MatrixProduct::oriented(bool transposed, const Input& a,
     return {a, b, c};
 }
 
-MatrixProduct::Way MatrixProduct::choose(const kernels::KernelTable& table, const Operands& o)
+MatrixProduct::Way MatrixProduct::choose(const kernels::KernelTable& table, const Input& a, const Input& b,
+                                         const Output& c)
 {
-    const Index m = o.c.rows, n = o.c.cols, k = o.a.cols;
-    const bool in_place = contiguous_columns(o.a, o.b, o.c) == 3;
+    const Index m = c.rows, n = c.cols, k = a.cols;
+    const bool in_place = contiguous_columns(a, b, c) == 3;
     if (m == 0 || n == 0 || k == 0)
         return Way::no_terms;
     if (in_place && n == 1)
@@ -49,27 +50,26 @@ MatrixProduct::Way MatrixProduct::choose(const kernels::KernelTable& table, cons
     // rows and steps, and lose 5% at 48 x 48.
     if (in_place && 3 * std::max(m, k) <= 2 * limit)
         return Way::small_columns;
-    if (m == 1 && !o.a.columns && !o.b.columns && !o.c.columns && o.b.columns_contiguous())
+    if (m == 1 && !a.columns && !b.columns && !c.columns && b.columns_contiguous())
         return Way::column_dots;
     return Way::blocked;
 }
 
+// The views go on by reference: copying them (as oriented() does) reads what was
+// stored a moment before in other widths, which the processor cannot forward.
 void MatrixProduct::run_once(const Input& a, const Input& b, const Output& c)
 {
-    const bool transposed = transpose(a, b, c);
-    const Operands o = oriented(transposed, a, b, c);
     const kernels::KernelTable& table = kernels::active_kernels();
-    if (choose(table, o) == Way::gemv) {
-        gemv(table, o);
-        return;
-    }
-    MatrixProduct(o, transposed).run(a, b, c);
+    if (!transpose(a, b, c) && choose(table, a, b, c) == Way::gemv)
+        gemv(table, a, b, c);
+    else
+        MatrixProduct(a, b, c).run(a, b, c);
 }
 
-void MatrixProduct::gemv(const kernels::KernelTable& table, const Operands& o)
+void MatrixProduct::gemv(const kernels::KernelTable& table, const Input& a, const Input& b, const Output& c)
 {
-    ColumnAddresses<const double> a_columns(addresses_needed(o.a));
-    table.gemv(o.c.rows, o.a.cols, a_columns.of(o.a), o.b.column(0), o.c.column(0));
+    ColumnAddresses<const double> a_columns(addresses_needed(a));
+    table.gemv(c.rows, a.cols, a_columns.of(a), b.column(0), c.column(0));
 }
 
 MatrixProduct::MatrixProduct(const Input& a, const Input& b, const Output& c)
@@ -77,7 +77,7 @@ MatrixProduct::MatrixProduct(const Input& a, const Input& b, const Output& c)
 {}
 
 MatrixProduct::MatrixProduct(const Operands& o, bool transposed)
-    : table(kernels::active_kernels()), transposed(transposed), way(choose(table, o)),
+    : table(kernels::active_kernels()), transposed(transposed), way(choose(table, o.a, o.b, o.c)),
       // The kernels that read columns in place take their addresses; a column
       // table is its own.
       a_columns(way == Way::small || way == Way::small_columns ? addresses_needed(o.a) : 0),
@@ -122,7 +122,7 @@ void MatrixProduct::run(const Input& a0, const Input& b0, const Output& c0)
         kernels::column_dots(k, n, a.data, a.col_stride, b.data, b.col_stride, c.data, c.col_stride);
         return;
     case Way::gemv:
-        gemv(table, o);
+        gemv(table, a, b, c);
         return;
     case Way::blocked:
         kernels::update(*workspace, kernels::Update::assign, m, n, k, a.kernel_view(), b.kernel_view(),

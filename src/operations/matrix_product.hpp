@@ -43,8 +43,8 @@ public:
 
     // c = a b once, as a MatrixProduct of their shapes would compute it; the
     // matrix-vector kernel, which keeps nothing from one product to the next, runs
-    // without building one, whose views and addresses cost more than the kernel at
-    // small sizes.
+    // without building one (unless the product is computed transposed), whose views
+    // and addresses cost more than the kernel at small sizes.
     static void run_once(const Input& a, const Input& b, const Output& c);
 
 private:
@@ -55,8 +55,8 @@ private:
         Output c;
     };
     static Operands oriented(bool transposed, const Input& a, const Input& b, const Output& c);
-    static Way choose(const kernels::KernelTable& table, const Operands& o);
-    static void gemv(const kernels::KernelTable& table, const Operands& o);
+    static Way choose(const kernels::KernelTable& table, const Input& a, const Input& b, const Output& c);
+    static void gemv(const kernels::KernelTable& table, const Input& a, const Input& b, const Output& c);
     MatrixProduct(const Operands& o, bool transposed);
 
     const kernels::KernelTable& table;
