@@ -318,7 +318,7 @@ TEST(GemmKernels, RowMajorTarget)
 }
 
 // Every edge of the strips and of the passes, and each kernel's size where it
-// turns from the strips to the passes (576, 2304 and 4096 elements) on both sides,
+// turns from the strips to the passes (576, 2304 and 5184 elements) on both sides,
 // with few columns after it too. y starts as NaN: the kernel writes it unread.
 TEST(GemvKernels, EveryShape)
 {
@@ -329,7 +329,7 @@ TEST(GemvKernels, EveryShape)
     for (int rows : {0, 1, 3, 4, 7, 8, 9, 15, 16, 17, 20, 23, 31, 33})
         for (int cols : {0, 1, 3, 4, 7, 8, 9, 16, 17, 23})
             shapes.push_back({rows, cols});
-    for (Shape s : {Shape{24, 24}, Shape{25, 24}, Shape{48, 48}, Shape{49, 48}, Shape{64, 64}, Shape{65, 63},
+    for (Shape s : {Shape{24, 24}, Shape{25, 24}, Shape{48, 48}, Shape{49, 48}, Shape{72, 72}, Shape{73, 75},
                     Shape{70, 67}, Shape{4097, 1}, Shape{1000, 7}, Shape{5000, 0}})
         shapes.push_back(s);
     Generator gen(16);

@@ -1,10 +1,11 @@
 // The loops of the matrix-vector kernels (gemv.hpp), templated on a lane type
 // (scalar_lane.hpp), so that each instruction set's file instantiates them with
 // its own vectors. Two ways, chosen by the matrix's size:
-//   - strips: while the matrix is small enough to stay in cache from call to call,
-//     a strip of rows' sums stays in registers across all the columns (the small
-//     product's single-column tiles, small_shapes_loops.hpp), so y is written once
-//     and the tallest strip's independent sums hide the add latency;
+//   - strips: for small matrices (up to a number of elements each instruction
+//     set's file gives), a strip of rows' sums stays in registers across all the
+//     columns (the small product's single-column tiles, small_shapes_loops.hpp),
+//     so y is written once and the tallest strip's independent sums hide the add
+//     latency;
 //   - passes: beyond it, width columns per pass over y, their values broadcast
 //     once per pass, vectors lanes of rows per step, so the columns stream from
 //     memory side by side while y is loaded and stored once per width columns.
