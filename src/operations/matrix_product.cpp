@@ -60,16 +60,12 @@ MatrixProduct::Way MatrixProduct::choose(const kernels::KernelTable& table, cons
 void MatrixProduct::run_once(const Input& a, const Input& b, const Output& c)
 {
     const kernels::KernelTable& table = kernels::active_kernels();
-    if (!transpose(a, b, c) && choose(table, a, b, c) == Way::gemv)
-        gemv(table, a, b, c);
-    else
+    if (!transpose(a, b, c) && choose(table, a, b, c) == Way::gemv) {
+        ColumnAddresses<const double> a_columns(addresses_needed(a));
+        table.gemv(c.rows, a.cols, a_columns.of(a), b.column(0), c.column(0));
+    } else {
         MatrixProduct(a, b, c).run(a, b, c);
-}
-
-void MatrixProduct::gemv(const kernels::KernelTable& table, const Input& a, const Input& b, const Output& c)
-{
-    ColumnAddresses<const double> a_columns(addresses_needed(a));
-    table.gemv(c.rows, a.cols, a_columns.of(a), b.column(0), c.column(0));
+    }
 }
 
 MatrixProduct::MatrixProduct(const Input& a, const Input& b, const Output& c)
@@ -80,7 +76,8 @@ MatrixProduct::MatrixProduct(const Operands& o, bool transposed)
     : table(kernels::active_kernels()), transposed(transposed), way(choose(table, o.a, o.b, o.c)),
       // The kernels that read columns in place take their addresses; a column
       // table is its own.
-      a_columns(way == Way::small || way == Way::small_columns ? addresses_needed(o.a) : 0),
+      a_columns(way == Way::small || way == Way::small_columns || way == Way::gemv ? addresses_needed(o.a)
+                                                                                   : 0),
       b_columns(way == Way::small           ? addresses_needed(o.b)
                 : way == Way::small_columns ? table.settings.small_product_limit
                                             : 0),
@@ -122,7 +119,7 @@ void MatrixProduct::run(const Input& a0, const Input& b0, const Output& c0)
         kernels::column_dots(k, n, a.data, a.col_stride, b.data, b.col_stride, c.data, c.col_stride);
         return;
     case Way::gemv:
-        gemv(table, a, b, c);
+        table.gemv(m, k, a_columns.of(a), b.column(0), c.column(0));
         return;
     case Way::blocked:
         kernels::update(*workspace, kernels::Update::assign, m, n, k, a.kernel_view(), b.kernel_view(),

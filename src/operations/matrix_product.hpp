@@ -56,7 +56,6 @@ private:
     };
     static Operands oriented(bool transposed, const Input& a, const Input& b, const Output& c);
     static Way choose(const kernels::KernelTable& table, const Input& a, const Input& b, const Output& c);
-    static void gemv(const kernels::KernelTable& table, const Input& a, const Input& b, const Output& c);
     MatrixProduct(const Operands& o, bool transposed);
 
     const kernels::KernelTable& table;

@@ -1,6 +1,6 @@
 // The NEON small-shape product's tiles for a single column (the small product's
-// last columns and the matrix-vector kernel's strips): 16 rows (eight 2-wide registers), so eight sums
-// advance at once, then each narrower height once.
+// last columns and the matrix-vector kernel's strips): 16 rows (eight 2-wide
+// registers), so eight sums advance at once, then each narrower height once.
 #ifndef TARNVELL_SRC_KERNELS_NEON_COLUMN_TILES_HPP
 #define TARNVELL_SRC_KERNELS_NEON_COLUMN_TILES_HPP
 

@@ -1,6 +1,7 @@
-// The SIMD128 small-shape product's tiles for a single column (the small product's
-// last columns and the matrix-vector kernel's strips): 8 rows (four 2-wide registers), so four sums advance
-// at once, then each narrower height once. Include only from a file compiled with -msimd128.
+// The SIMD128 small-shape product's tiles for a single column (the small
+// product's last columns and the matrix-vector kernel's strips): 8 rows (four
+// 2-wide registers), so four sums advance at once, then each narrower height once.
+// Include only from a file compiled with -msimd128.
 #ifndef TARNVELL_SRC_KERNELS_SIMD128_COLUMN_TILES_HPP
 #define TARNVELL_SRC_KERNELS_SIMD128_COLUMN_TILES_HPP
 
