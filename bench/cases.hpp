@@ -30,7 +30,7 @@ inline std::vector<ProductShape> product_shapes()
 // The products also timed with cold operands (harness.hpp).
 inline bool timed_cold(const ProductShape& s) { return s.label == "1024" || s.label == "2048"; }
 
-inline std::vector<int> matrix_vector_sizes() { return {256, 2048, 8192}; }
+inline std::vector<int> matrix_vector_sizes() { return {256, 2048, 4096, 8192}; }
 
 constexpr int dot_size = 1000000;
 

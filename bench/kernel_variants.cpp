@@ -5,7 +5,6 @@
 // isolates what those steps are worth.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,9 +92,7 @@ void add_variant(const KernelTable& t)
             p->table = pointers<const double>(p->a);
             p->v = values(static_cast<std::size_t>(n), seed_b);
             p->y.assign(static_cast<std::size_t>(n), 0.0);
-            // From zeros each time, as a product starts.
             return timed(p, [t, n](MatrixVector& m) {
-                std::fill(m.y.begin(), m.y.end(), 0.0);
                 t.gemv(n, n, m.table.data(), m.v.data(), m.y.data());
                 benchmark::ClobberMemory();
             });

@@ -322,22 +322,34 @@ TEST(GemmKernels, RowMajorTarget)
     }
 }
 
+// Every edge of the strips and of the passes, and each kernel's size where it
+// turns from the strips to the passes (576, 2304 and 5184 elements) on both sides,
+// with few columns after it too. y starts as NaN: the kernel writes it unread.
 TEST(GemvKernels, EveryShape)
 {
+    struct Shape {
+        int rows, cols;
+    };
+    std::vector<Shape> shapes;
+    for (int rows : {0, 1, 3, 4, 7, 8, 9, 15, 16, 17, 20, 23, 31, 33})
+        for (int cols : {0, 1, 3, 4, 7, 8, 9, 16, 17, 23})
+            shapes.push_back({rows, cols});
+    for (Shape s : {Shape{24, 24}, Shape{25, 24}, Shape{48, 48}, Shape{49, 48}, Shape{72, 72}, Shape{73, 75},
+                    Shape{70, 67}, Shape{4097, 1}, Shape{1000, 7}, Shape{5000, 0}})
+        shapes.push_back(s);
     Generator gen(16);
     for (const KernelTable& table : tarnvell::kernels::available_kernels())
         for (Values kind : all_values)
-            for (int rows : {0, 1, 3, 4, 7, 8, 9, 15, 16, 17, 20, 23, 31, 33})
-                for (int cols : {0, 1, 3, 4, 7, 8, 9, 16, 17, 23}) {
-                    SCOPED_TRACE(std::string(table.name) + " rows=" + std::to_string(rows) +
-                                 " cols=" + std::to_string(cols) + " " + support::name(kind));
-                    const reference::Mat a = gen.mat(rows, cols, kind);
-                    const reference::Vec v = gen.vec(cols, kind);
-                    reference::Vec y(at(rows), 0.0);
-                    const std::vector<const double*> columns = columns_of(a);
-                    table.gemv(rows, cols, columns.data(), v.data(), y.data());
-                    EXPECT_TRUE(same_bits_as(y, reference::product(a, v)));
-                }
+            for (Shape s : shapes) {
+                SCOPED_TRACE(std::string(table.name) + " rows=" + std::to_string(s.rows) +
+                             " cols=" + std::to_string(s.cols) + " " + support::name(kind));
+                const reference::Mat a = gen.mat(s.rows, s.cols, kind);
+                const reference::Vec v = gen.vec(s.cols, kind);
+                reference::Vec y(at(s.rows), std::numeric_limits<double>::quiet_NaN());
+                const std::vector<const double*> columns = columns_of(a);
+                table.gemv(s.rows, s.cols, columns.data(), v.data(), y.data());
+                EXPECT_TRUE(same_bits_as(y, reference::product(a, v)));
+            }
 }
 
 // The dot products of a row with each column, as a matrix stored by rows times a

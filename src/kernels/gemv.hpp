@@ -1,8 +1,9 @@
-// Matrix-vector product kernels: for 0 <= i < rows and j ascending over cols,
+// Matrix-vector product kernels: for 0 <= i < rows, from y[i] = +0.0 and for j
+// ascending over cols,
 //   y[i] = a(i, j) * v[j] + y[i]
 // each multiply and add rounded, where column j of a is columns[j] (contiguous).
-// Rows are independent, so a kernel works on many of them at once and reads
-// several columns per pass over y.
+// y is written, never read first; it must not overlap a or v. Rows are
+// independent, so a kernel works on many of them at once.
 #ifndef TARNVELL_SRC_KERNELS_GEMV_HPP
 #define TARNVELL_SRC_KERNELS_GEMV_HPP
 

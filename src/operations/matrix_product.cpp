@@ -34,24 +34,38 @@ MatrixProduct::Operands MatrixProduct::oriented(bool transposed, const Input& a,
     return {a, b, c};
 }
 
-MatrixProduct::Way MatrixProduct::choose(const kernels::KernelTable& table, const Operands& o)
+MatrixProduct::Way MatrixProduct::choose(const kernels::KernelTable& table, const Input& a, const Input& b,
+                                         const Output& c)
 {
-    const Index m = o.c.rows, n = o.c.cols, k = o.a.cols;
-    const bool in_place = contiguous_columns(o.a, o.b, o.c) == 3;
+    const Index m = c.rows, n = c.cols, k = a.cols;
+    const bool in_place = contiguous_columns(a, b, c) == 3;
     if (m == 0 || n == 0 || k == 0)
         return Way::no_terms;
+    if (in_place && n == 1)
+        return Way::gemv;
     const Index limit = table.settings.small_product_limit;
     if (in_place && std::max({m, n, k}) <= limit)
         return Way::small;
-    if (in_place && n == 1)
-        return Way::gemv;
     // Measured on Zen 3 (limit 48): blocks of columns beat packing up to 32 x 32
     // rows and steps, and lose 5% at 48 x 48.
     if (in_place && 3 * std::max(m, k) <= 2 * limit)
         return Way::small_columns;
-    if (m == 1 && !o.a.columns && !o.b.columns && !o.c.columns && o.b.columns_contiguous())
+    if (m == 1 && !a.columns && !b.columns && !c.columns && b.columns_contiguous())
         return Way::column_dots;
     return Way::blocked;
+}
+
+// The views go on by reference: copying them (as oriented() does) reads what was
+// stored a moment before in other widths, which the processor cannot forward.
+void MatrixProduct::run_once(const Input& a, const Input& b, const Output& c)
+{
+    const kernels::KernelTable& table = kernels::active_kernels();
+    if (!transpose(a, b, c) && choose(table, a, b, c) == Way::gemv) {
+        ColumnAddresses<const double> a_columns(addresses_needed(a));
+        table.gemv(c.rows, a.cols, a_columns.of(a), b.column(0), c.column(0));
+    } else {
+        MatrixProduct(a, b, c).run(a, b, c);
+    }
 }
 
 MatrixProduct::MatrixProduct(const Input& a, const Input& b, const Output& c)
@@ -59,7 +73,7 @@ MatrixProduct::MatrixProduct(const Input& a, const Input& b, const Output& c)
 {}
 
 MatrixProduct::MatrixProduct(const Operands& o, bool transposed)
-    : table(kernels::active_kernels()), transposed(transposed), way(choose(table, o)),
+    : table(kernels::active_kernels()), transposed(transposed), way(choose(table, o.a, o.b, o.c)),
       // The kernels that read columns in place take their addresses; a column
       // table is its own.
       a_columns(way == Way::small || way == Way::small_columns || way == Way::gemv ? addresses_needed(o.a)
@@ -104,12 +118,9 @@ void MatrixProduct::run(const Input& a0, const Input& b0, const Output& c0)
     case Way::column_dots:
         kernels::column_dots(k, n, a.data, a.col_stride, b.data, b.col_stride, c.data, c.col_stride);
         return;
-    case Way::gemv: {
-        double* const y = c.column(0);
-        std::fill(y, y + m, 0.0);
-        table.gemv(m, k, a_columns.of(a), b.column(0), y);
+    case Way::gemv:
+        table.gemv(m, k, a_columns.of(a), b.column(0), c.column(0));
         return;
-    }
     case Way::blocked:
         kernels::update(*workspace, kernels::Update::assign, m, n, k, a.kernel_view(), b.kernel_view(),
                         c.kernel_view());

@@ -4,11 +4,13 @@
 //   - orientation: when C's rows are contiguous and its columns are not, C^T =
 //     B^T A^T is computed instead, reading the same memory; its element (j, i) is
 //     the same products in the same order (b * a equals a * b in IEEE arithmetic);
+//   - the matrix-vector kernel, for one column, the columns all contiguous, at
+//     every size (it keeps small matrices' sums in registers as the small-shape
+//     kernel does);
 //   - the small-shape kernel, for shapes up to the configuration's limit whose
 //     columns are all contiguous, read in place; for a product whose rows and
 //     summed index are within two thirds of the limit and whose columns are not,
 //     on blocks of columns within it, where packing would cost more than it saves;
-//   - the matrix-vector kernel, for one column;
 //   - for one row, a strided product whose columns are contiguous (a matrix
 //     stored by rows times a vector, so oriented): one dot product per column,
 //     each column read once;
@@ -39,6 +41,12 @@ public:
     // not overlap A or B.
     void run(const Input& a, const Input& b, const Output& c);
 
+    // c = a b once, as a MatrixProduct of their shapes would compute it; the
+    // matrix-vector kernel, which keeps nothing from one product to the next, runs
+    // without building one (unless the product is computed transposed), whose views
+    // and addresses cost more than the kernel at small sizes.
+    static void run_once(const Input& a, const Input& b, const Output& c);
+
 private:
     enum class Way { no_terms, small, small_columns, gemv, column_dots, blocked };
     // The three as the chosen orientation computes them.
@@ -47,7 +55,7 @@ private:
         Output c;
     };
     static Operands oriented(bool transposed, const Input& a, const Input& b, const Output& c);
-    static Way choose(const kernels::KernelTable& table, const Operands& o);
+    static Way choose(const kernels::KernelTable& table, const Input& a, const Input& b, const Output& c);
     MatrixProduct(const Operands& o, bool transposed);
 
     const kernels::KernelTable& table;

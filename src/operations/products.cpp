@@ -29,7 +29,7 @@ Outcome multiply(const Input& a, const Input& b, const Output& c) noexcept
     if (checked != Outcome::ok)
         return checked;
     return guarded([&] {
-        MatrixProduct(a, b, c).run(a, b, c);
+        MatrixProduct::run_once(a, b, c);
         return Outcome::ok;
     });
 }

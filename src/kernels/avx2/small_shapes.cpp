@@ -1,12 +1,10 @@
 // AVX2 small-shape product (-mavx2 only): tiles of 8 rows (two 4-wide registers) by
 // 4 columns, eight accumulators with A's two vectors, a broadcast and a product
-// beside them, narrower rows at the bottom edge; a single column (the
-// matrix-vector product) in tiles of 32 rows, so eight sums advance at once: with
-// four, each step's adds wait on the previous step's (on AMD Zen 3 the 32 x 32
-// matrix-vector product took about 5% less time with 32-row tiles than with 16).
-// Multiply and add stay separate instructions, never FMA.
+// beside them, narrower rows at the bottom edge; a single column in the tiles of
+// column_tiles.hpp. Multiply and add stay separate instructions, never FMA.
 #include "kernels/avx2/kernel_set.hpp"
 
+#include "kernels/avx2/column_tiles.hpp"
 #include "kernels/small_shapes_loops.hpp"
 #include "kernels/x86_lanes.hpp"
 
@@ -18,8 +16,7 @@ void small_product(std::ptrdiff_t m, std::ptrdiff_t n, std::ptrdiff_t k, const d
                    const double* const* b, double* const* c)
 {
     kernels::small_product<4, RowTiles<Tile<Lane4, 2>, Tile<Lane4, 1>, Tile<Lane2, 1>, Tile<ScalarLane, 1>>,
-                           RowTiles<Tile<Lane4, 8>, Tile<Lane4, 4>, Tile<Lane4, 2>, Tile<Lane4, 1>,
-                                    Tile<Lane2, 1>, Tile<ScalarLane, 1>>>(m, n, k, a, b, c);
+                           ColumnTiles>(m, n, k, a, b, c);
 }
 
 } // namespace avx2

@@ -1,6 +1,8 @@
-// Portable matrix-vector kernel: four columns per pass over y, in plain C++ that
-// the compiler vectorises over the rows.
+// Portable matrix-vector kernel: y set to +0.0, then four columns per pass over y,
+// in plain C++ that the compiler vectorises over the rows.
 #include "kernels/portable/kernel_set.hpp"
+
+#include <algorithm>
 
 namespace tarnvell {
 namespace kernels {
@@ -8,6 +10,7 @@ namespace portable {
 
 void gemv(std::ptrdiff_t rows, std::ptrdiff_t cols, const double* const* columns, const double* v, double* y)
 {
+    std::fill(y, y + rows, 0.0);
     std::ptrdiff_t j = 0;
     for (; j + 4 <= cols; j += 4) {
         const double *a0 = columns[j], *a1 = columns[j + 1], *a2 = columns[j + 2], *a3 = columns[j + 3];
