@@ -320,6 +320,31 @@ TEST(InversionPaths, NonFiniteValues)
     }
 }
 
+// A NaN multiplier at step k: the blocked way cannot take that step (its shared
+// column needs 0 * f to stay a zero), so it must decline for the literal way, at
+// the first step, within a leaf's joined steps, and late.
+TEST(InversionPaths, NonFiniteMultiplierDeclines)
+{
+    Generator gen(16);
+    for (int n : {rows_limit + 1, 65, 201})
+        for (int k : {0, 1, 2, 3, 5, n / 2, n - 2}) {
+            SCOPED_TRACE(describe("NaN multiplier", n) + " at step " + std::to_string(k));
+            reference::Mat a = gen.mat(n, n, Values::random);
+            a.at(n - 1, k) = std::numeric_limits<double>::quiet_NaN();
+            std::vector<const double*> operand;
+            for (const reference::Vec& c : a.columns)
+                operand.push_back(c.data());
+            reference::Mat r(n, n);
+            std::vector<double*> result;
+            for (reference::Vec& c : r.columns)
+                result.push_back(c.data());
+            for (const Path& path : paths())
+                if (path.may_decline)
+                    EXPECT_EQ(path.invert(n, operand.data(), result.data()), Outcome::not_finite)
+                        << path.name;
+        }
+}
+
 // 401 is a block of 384 steps (the AVX-512 configurations') and a remainder, or two
 // of 192 (Zen 3's) and a remainder, 201 two blocks of 96 (AVX2's) and a remainder;
 // 40 steps a block takes every size through several.
