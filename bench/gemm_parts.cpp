@@ -38,18 +38,18 @@ using tarnvell::kernels::Operand;
 using tarnvell::kernels::Target;
 using tarnvell::kernels::Update;
 
-// Column j of a rows x cols block stored by columns.
+// A rows x cols block stored by columns, column j at columns[j].
 struct Block {
+    std::ptrdiff_t rows;
     std::vector<double> values;
     std::vector<double*> columns;
     Block(std::ptrdiff_t rows, std::ptrdiff_t cols, std::uint64_t seed)
-        : values(bench::values(static_cast<std::size_t>(rows * cols), seed))
+        : rows(rows), values(bench::values(static_cast<std::size_t>(rows * cols), seed))
     {
         for (std::ptrdiff_t j = 0; j < cols; ++j)
             columns.push_back(values.data() + j * rows);
     }
-    Operand operand() const { return Operand::strided(values.data(), 1, rows()); }
-    std::ptrdiff_t rows() const { return static_cast<std::ptrdiff_t>(values.size() / columns.size()); }
+    Operand operand() const { return Operand::strided(values.data(), 1, rows); }
 };
 
 // Packed panels of one driver block and the C they update.

@@ -326,6 +326,7 @@ TEST(InversionPaths, NonFiniteValues)
 TEST(InversionPaths, NonFiniteMultiplierDeclines)
 {
     Generator gen(16);
+    const std::vector<Path> all = paths();
     for (int n : {rows_limit + 1, 65, 201})
         for (int k : {0, 1, 2, 3, 5, n / 2, n - 2}) {
             SCOPED_TRACE(describe("NaN multiplier", n) + " at step " + std::to_string(k));
@@ -338,7 +339,7 @@ TEST(InversionPaths, NonFiniteMultiplierDeclines)
             std::vector<double*> result;
             for (reference::Vec& c : r.columns)
                 result.push_back(c.data());
-            for (const Path& path : paths())
+            for (const Path& path : all)
                 if (path.may_decline)
                     EXPECT_EQ(path.invert(n, operand.data(), result.data()), Outcome::not_finite)
                         << path.name;

@@ -234,7 +234,7 @@ Outcome determinant(const InputStack& a, const OutputVector& det) noexcept
         return checked;
     return guarded([&] {
         const Index n = a.first.rows;
-        Factoring factoring(a.first.rows, true, true);
+        Factoring factoring(n, true, true);
         const Block w = factoring.own_block();
         int* const pivots = factoring.own_pivots();
         for (Index t = 0; t < a.count; ++t) {
@@ -256,7 +256,7 @@ Outcome log_determinant(const InputStack& a, const OutputVector& sign, const Out
         return checked;
     return guarded([&] {
         const Index n = a.first.rows;
-        Factoring factoring(a.first.rows, true, true);
+        Factoring factoring(n, true, true);
         const Block w = factoring.own_block();
         int* const pivots = factoring.own_pivots();
         for (Index t = 0; t < a.count; ++t) {
